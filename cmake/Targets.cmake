@@ -1,0 +1,50 @@
+# Every target shares one precompiled header: parsing these is most of the cost of a small source file.
+add_library(precompiled OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+set(commonHeaders
+    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <numeric>
+    <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+target_precompile_headers(precompiled PRIVATE ${commonHeaders})
+add_library(precompiled_tests OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+target_precompile_headers(precompiled_tests PRIVATE ${commonHeaders} <gmock/gmock.h> <gtest/gtest.h>)
+
+# sorvanta_sources(<variable> <folder>...): the sources below the folders.
+function(sorvanta_sources variable)
+    list(TRANSFORM ARGN APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    set(${variable} ${sources} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp PARENT_SCOPE)
+endfunction()
+
+# sorvanta_library(<name> FOLDERS <folder>... [EXCLUDE <regex>] [USES <target>...])
+function(sorvanta_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;USES")
+    sorvanta_sources(sources ${arg_FOLDERS})
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# sorvanta_program(<name> [FOLDERS <folder>...] [SOURCES <file>...] USES <target>...)
+function(sorvanta_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SOURCES;USES")
+    if(arg_FOLDERS)
+        sorvanta_sources(sources ${arg_FOLDERS})
+    endif()
+    add_executable(${name} ${sources} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# sorvanta_tests(<name> FOLDERS <folder>... USES <target>...)
+function(sorvanta_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
+    sorvanta_sources(sources ${arg_FOLDERS})
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${arg_USES} harness flavour_switchable GTest::gmock_main)
+    target_precompile_headers(${name} REUSE_FROM precompiled_tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()

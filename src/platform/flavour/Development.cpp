@@ -1,0 +1,6 @@
+#include "platform/flavour/Flavour.h"
+
+bool Platform::IsDevelopmentBuild()
+{
+    return true;
+}
