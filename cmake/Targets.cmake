@@ -7,6 +7,7 @@ set(commonHeaders
 target_precompile_headers(precompiled PRIVATE ${commonHeaders})
 add_library(precompiled_tests OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
 target_precompile_headers(precompiled_tests PRIVATE ${commonHeaders} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 
 # sorvanta_sources(<variable> <folder>...): the sources below the folders.
 function(sorvanta_sources variable)

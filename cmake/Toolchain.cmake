@@ -9,6 +9,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 
 # Fused multiply-adds would change the results of the game's single-precision formulas.
 add_compile_options(-ffp-contract=off)
+# Some libraries ask for this; a precompiled header is only valid if every target agrees on it.
+add_compile_definitions(_REENTRANT)
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside its own std::string and std::optional.
