@@ -1,0 +1,222 @@
+#include "platform/ui/Sprite.h"
+
+#include "platform/assets/AssetFiles.h"
+#include "platform/base/Log.h"
+#include "platform/data/Fields.h"
+#include "platform/ui/drawing/Painter.h"
+
+#include <fstream>
+
+namespace Platform {
+namespace {
+
+/// Pictures with more pixels than this get a texture of their own.
+constexpr int largestAtlasArea = 320 * 320;
+constexpr int mostHalvings = 3;
+constexpr int opaque = 255;
+
+struct SidecarEntry {
+    static void Describe(Fields<SidecarEntry>& fields)
+    {
+        fields.Require("name", &SidecarEntry::name);
+        fields.Add("border", &SidecarEntry::border);
+        fields.Add("scale", &SidecarEntry::scale);
+    }
+
+    std::string name;
+    /// Left, top, right and bottom, in pixels.
+    Vector4 border{0};
+    std::optional<float> scale;
+};
+
+struct Sidecar {
+    static void Describe(Fields<Sidecar>& fields)
+    {
+        fields.Add("scale", &Sidecar::scale);
+        fields.Add("Sprite", &Sidecar::sprites);
+    }
+
+    float scale = 1;
+    std::vector<SidecarEntry> sprites;
+};
+
+Result<Vector2Int> ReadPngSize(const std::string& path)
+{
+    const auto file = AssetFiles::Locate(path);
+    if (!file)
+        return file.Error();
+    struct {
+        char signature[16];
+        std::uint8_t width[4];
+        std::uint8_t height[4];
+    } header{};
+    std::ifstream(*file, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
+    const Vector2Int size(header.width[2] << 8 | header.width[3], header.height[2] << 8 | header.height[3]);
+    if (std::string_view(header.signature, 4) != "\x89PNG" || size.x == 0 || size.y == 0)
+        return Fail("{}: not a PNG picture", path);
+    return size;
+}
+
+Bitmap Halved(const Bitmap& picture)
+{
+    Bitmap half((picture.width + 1) / 2, (picture.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const auto* upper = &picture.At(0, 2 * y).r;
+        const auto* lower = &picture.At(0, std::min(2 * y + 1, picture.height - 1)).r;
+        auto* out = &half.At(0, y).r;
+        for (int x = 0; x < half.width; ++x) {
+            const int right = 4 * std::min(2 * x + 1, picture.width - 1);
+            for (int c = 0; c < 4; ++c)
+                *out++ = (upper[8 * x + c] + upper[right + c] + lower[8 * x + c] + lower[right + c] + 2) / 4;
+        }
+    }
+    return half;
+}
+
+} // namespace
+
+/// The decoded picture, premultiplied, and what the device holds of it.
+struct Sprite::Pixels {
+    struct Level {
+        AtlasSlot slot;
+        std::unique_ptr<Texture> texture;
+    };
+
+    Pixels(Bitmap straight, const Rect& middle) : bitmap(std::move(straight))
+    {
+        const Vector2 size(bitmap.width, bitmap.height);
+        Rect inked{size, Vector2(0)};
+        for (int y = 0; y < bitmap.height; ++y) {
+            const auto [left, right] = PremultiplyRow(y);
+            const Rect row{{left, bitmap.height - y - 1}, {right, bitmap.height - y}};
+            if (!row.IsEmpty())
+                inked = {glm::min(inked.min, row.min), glm::max(inked.max, row.max)};
+        }
+        // The pixel around the ink keeps its soft edge under filtering.
+        ink = Rect{(inked.min - 1.0f) / size, (inked.max + 1.0f) / size}.Intersection({{0, 0}, {1, 1}});
+        isHollow =
+            IsClear(Vector2(middle.min.x, 1 - middle.max.y) * size, Vector2(middle.max.x, 1 - middle.min.y) * size);
+    }
+
+    /// Gives the columns from the first pixel that shows to just past the last.
+    std::pair<int, int> PremultiplyRow(int y)
+    {
+        std::pair<int, int> span{bitmap.width, 0};
+        Pixel* row = &bitmap.At(0, y);
+        for (int x = 0; x < bitmap.width; ++x) {
+            Pixel& pixel = row[x];
+            if (pixel.a != 0)
+                span = {std::min(span.first, x), x + 1};
+            if (pixel.a == opaque)
+                continue;
+            isOpaque = false;
+            pixel = {pixel.r * pixel.a / opaque, pixel.g * pixel.a / opaque, pixel.b * pixel.a / opaque, pixel.a};
+        }
+        return span;
+    }
+
+    bool IsClear(Vector2Int topLeft, Vector2Int bottomRight) const
+    {
+        for (int y = topLeft.y; y < bottomRight.y; ++y) {
+            const Pixel* row = &bitmap.At(0, y);
+            if (std::any_of(row + topLeft.x, row + bottomRight.x, [](Pixel pixel) { return pixel.a != 0; }))
+                return false;
+        }
+        return true;
+    }
+
+    Bitmap Reduced(int halvings) const { return halvings == 0 ? bitmap : Halved(Reduced(halvings - 1)); }
+
+    Bitmap bitmap;
+    Rect ink;
+    bool isOpaque = true;
+    bool isHollow = false;
+    std::array<Level, mostHalvings + 1> levels;
+};
+
+Result<Asset<Sprite>> Sprite::Load(const std::string& path)
+{
+    const auto size = ReadPngSize(path);
+    if (!size)
+        return size.Error();
+    const auto sprite = std::make_shared<Sprite>(path, *size);
+    if (const Status status = sprite->ReadSidecar(); !status)
+        return status.Error();
+    // A load may run off the main thread, which is the best place for the decoding.
+    if (Painter::IsInUse())
+        sprite->Decoded();
+    return Asset<Sprite>(sprite);
+}
+
+Sprite::Sprite(Bitmap bitmap)
+    : pixelSize(bitmap.width, bitmap.height), pixels(std::make_unique<Pixels>(std::move(bitmap), middle))
+{
+}
+
+Sprite::Sprite(std::string path, Vector2Int pixelSize) : path(std::move(path)), pixelSize(pixelSize) {}
+
+Sprite::~Sprite() = default;
+
+const Rect& Sprite::Ink() const
+{
+    return Decoded().ink;
+}
+
+bool Sprite::IsOpaque() const
+{
+    return Decoded().isOpaque;
+}
+
+bool Sprite::IsHollow() const
+{
+    return Decoded().isHollow;
+}
+
+TextureArea Sprite::Area(Painter& painter, float screenPixelsPerUnit) const
+{
+    int halvings = 0;
+    while (halvings < mostHalvings && screenPixelsPerUnit * (2 << halvings) <= pixelsPerUnit)
+        ++halvings;
+    Pixels& decoded = Decoded();
+    Pixels::Level& level = decoded.levels[halvings];
+    const Vector2Int size = pixelSize >> halvings;
+    if (size.x * size.y <= largestAtlasArea && std::max(size.x, size.y) <= Atlas::side / 2)
+        return painter.InAtlas(level.slot, [&] { return decoded.Reduced(halvings); });
+    if (!level.texture)
+        level.texture = std::make_unique<Texture>(decoded.Reduced(halvings));
+    return {level.texture.get(), {{0, 1}, {1, 0}}};
+}
+
+Status Sprite::ReadSidecar()
+{
+    const std::filesystem::path file(path);
+    const std::string sidecarPath = file.parent_path() / "sprites.xml";
+    if (!AssetFiles::Exists(sidecarPath))
+        return {};
+    Sidecar sidecar;
+    if (Status status = ReadDataFile(sidecarPath, FieldsOf<Sidecar>(), &sidecar); !status)
+        return status;
+    pixelsPerUnit = sidecar.scale;
+    const auto entry = std::ranges::find(sidecar.sprites, file.stem().string(), &SidecarEntry::name);
+    if (entry != sidecar.sprites.end()) {
+        const Vector4 border = entry->border / Vector4(pixelSize, pixelSize);
+        pixelsPerUnit = entry->scale.value_or(sidecar.scale);
+        middle = {{border.x, border.w}, {1 - border.z, 1 - border.y}};
+    }
+    if (pixelsPerUnit <= 0 || middle.IsEmpty() || middle.Intersection({{0, 0}, {1, 1}}) != middle)
+        return Fail("{}: the scale or the border does not suit {}", sidecarPath, path);
+    return {};
+}
+
+Sprite::Pixels& Sprite::Decoded() const
+{
+    if (!pixels) {
+        auto bitmap = Bitmap::Load(AssetFiles::Locate(path).ValueOr(""));
+        if (!bitmap)
+            Log::Error("{}: the picture is damaged", path);
+        pixels = std::make_unique<Pixels>(bitmap ? std::move(*bitmap) : Bitmap(1, 1), middle);
+    }
+    return *pixels;
+}
+
+} // namespace Platform

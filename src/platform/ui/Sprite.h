@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/assets/Asset.h"
+#include "platform/base/Math.h"
+#include "platform/base/Result.h"
+
+#include <string_view>
+
+namespace Platform {
+
+class Painter;
+struct Bitmap;
+struct TextureArea;
+
+/// A picture for the UI: `sprite="ui/Panel"` is pictures/ui/Panel.png. The optional sprites.xml of its folder gives
+/// its nine-slice borders and its scale. Pixels are decoded only in a process that draws.
+class Sprite {
+public:
+    static constexpr std::string_view assetFolder = "pictures/";
+    static constexpr std::string_view assetExtension = ".png";
+
+    static Result<Asset<Sprite>> Load(const std::string& path);
+    /// A sprite made in memory.
+    explicit Sprite(Bitmap bitmap);
+    Sprite(std::string path, Vector2Int pixelSize);
+    ~Sprite();
+
+    /// The file that it came from, below the asset folder.
+    const std::string& Path() const { return path; }
+    /// Its native size in UI units.
+    Vector2 Size() const { return Vector2(pixelSize) / pixelsPerUnit; }
+    /// The part that stretches when it is sliced, in shares of its size.
+    const Rect& Middle() const { return middle; }
+    bool HasBorder() const { return middle != Rect{{0, 0}, {1, 1}}; }
+
+    /// The part outside which every pixel is clear, in shares of its size.
+    const Rect& Ink() const;
+    bool IsOpaque() const;
+    /// Whether the part that stretches is clear, as in a frame.
+    bool IsHollow() const;
+    /// The picture, halved as often as suits showing each of its units as `screenPixelsPerUnit` pixels.
+    TextureArea Area(Painter& painter, float screenPixelsPerUnit) const;
+
+private:
+    struct Pixels;
+
+    Status ReadSidecar();
+    Pixels& Decoded() const;
+
+    std::string path;
+    Vector2Int pixelSize;
+    float pixelsPerUnit = 1;
+    Rect middle{{0, 0}, {1, 1}};
+    mutable std::unique_ptr<Pixels> pixels;
+};
+
+} // namespace Platform

@@ -1,0 +1,84 @@
+#include "platform/ui/drawing/Painter.h"
+
+#include "platform/base/Singletons.h"
+#include "platform/graphics/Shader.h"
+
+namespace Platform {
+namespace {
+
+Pixel Premultiplied(const Vector4& color, bool isAdditive)
+{
+    const auto toByte = [](float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); };
+    return {toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a),
+            toByte(isAdditive ? 0 : color.a)};
+}
+
+} // namespace
+
+Painter::Painter()
+    : buffer({{2, AttributeType::Float, offsetof(Vertex, position)},
+              {2, AttributeType::Float, offsetof(Vertex, uv)},
+              {4, AttributeType::UnitByte, offsetof(Vertex, color)}},
+             sizeof(Vertex))
+{
+}
+
+bool Painter::IsInUse()
+{
+    return ExistingSingleton<Painter>() != nullptr;
+}
+
+void Painter::Paint(Polygon& polygon, const Surface& surface, const Brush& brush)
+{
+    for (Corner& corner : polygon) {
+        corner.position = surface.placement.ToScreen(corner.position) + surface.nudge;
+        if (brush.snaps)
+            corner.position = glm::floor(corner.position + 0.5f);
+    }
+    for (const HalfPlane& keep : surface.Clips())
+        polygon.Clip(keep);
+    if (polygon.count >= 3)
+        Append(polygon, surface.tint, brush);
+}
+
+void Painter::Append(Polygon& polygon, Color tint, const Brush& brush)
+{
+    if (batches.empty() || batches.back().texture != brush.texture)
+        batches.push_back({brush.texture, indices.size(), 0});
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const Corner& corner : polygon)
+        vertices.push_back(
+            {corner.position, corner.uv, Premultiplied(corner.color * tint.ToVector(), brush.isAdditive)});
+    for (std::uint32_t i = 2; i < polygon.count; ++i)
+        indices.insert(indices.end(), {first, first + i - 1, first + i});
+    batches.back().indexCount = indices.size() - batches.back().firstIndex;
+}
+
+void Painter::Flush()
+{
+    if (const auto shader = batches.empty() ? nullptr : Shader::Find("Ui")) {
+        const ShaderProgram& program = shader->Use();
+        program.Set("targetSize", Vector2(targetSize));
+        Gpu::SetState({.blend = BlendMode::Premultiplied});
+        buffer.Upload(vertices, indices);
+        for (const Batch& batch : batches) {
+            program.Set("picture", *batch.texture);
+            buffer.Draw(batch.firstIndex, batch.indexCount);
+        }
+    }
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+void Painter::AddToAtlas(const Bitmap& picture, AtlasSlot& slot)
+{
+    if (atlas.Add(picture, slot))
+        return;
+    // What has been gathered still points at the old contents.
+    Flush();
+    atlas.Clear();
+    atlas.Add(picture, slot);
+}
+
+} // namespace Platform

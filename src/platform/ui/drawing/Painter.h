@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/graphics/VertexBuffer.h"
+#include "platform/ui/drawing/Atlas.h"
+#include "platform/ui/drawing/Surface.h"
+
+namespace Platform {
+
+/// A texture and the part of it that holds a picture.
+struct TextureArea {
+    const Texture* texture = nullptr;
+    /// Texture coordinates of the picture's bottom left (`min`) and top right (`max`).
+    Rect uv;
+};
+
+/// How a polygon is put on the screen.
+struct Brush {
+    /// Its colours are premultiplied.
+    const Texture* texture = nullptr;
+    /// Adds light in place of covering what lies beneath.
+    bool isAdditive = false;
+    /// Moves every corner to a whole pixel.
+    bool snaps = false;
+};
+
+/// Gathers the polygons of a frame, in order, into as few draw calls as their textures allow.
+/// Masks cut the geometry and glows are a matter of alpha, so only a change of texture starts a new call.
+class Painter {
+public:
+    Painter();
+
+    /// Whether anything has been drawn in this process; until then pictures need not be decoded.
+    static bool IsInUse();
+
+    void Begin(Vector2Int size) { targetSize = size; }
+    /// Adds a polygon of the surface's local space, using it up.
+    void Paint(Polygon& polygon, const Surface& surface, const Brush& brush);
+    /// Draws what has been added so far.
+    void Flush();
+
+    /// Finds a picture in the atlas, where `makePicture` puts it if need be. Use the area before asking for another.
+    template <class MakePicture>
+    TextureArea InAtlas(AtlasSlot& slot, MakePicture makePicture)
+    {
+        if (!atlas.Holds(slot))
+            AddToAtlas(makePicture(), slot);
+        return {&atlas.GetTexture(), slot.uv};
+    }
+
+private:
+    struct Vertex {
+        Vector2 position;
+        Vector2 uv;
+        Pixel color;
+    };
+
+    struct Batch {
+        const Texture* texture;
+        size_t firstIndex;
+        size_t indexCount;
+    };
+
+    void AddToAtlas(const Bitmap& picture, AtlasSlot& slot);
+    void Append(Polygon& polygon, Color tint, const Brush& brush);
+
+    Atlas atlas;
+    VertexBuffer buffer;
+    Vector2Int targetSize{1};
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+};
+
+} // namespace Platform

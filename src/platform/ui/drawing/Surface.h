@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/drawing/Geometry.h"
+
+#include <span>
+#include <vector>
+
+namespace Platform {
+
+/// What an object inherits from its canvas and from the groups, masks and buttons above it.
+struct Surface {
+    /// Keeps only the inside of a convex outline of local points, listed anticlockwise.
+    void ClipTo(std::span<const Vector2> outline);
+    std::span<const HalfPlane> Clips() const { return {clipStack->data(), clipCount}; }
+    /// Whether the masks leave this screen point showing.
+    bool Shows(Vector2 screenPoint) const;
+
+    Placement placement;
+    /// The object's rectangle, in its own space.
+    Rect rect;
+    /// Screen pixels for each unit of the canvas.
+    float canvasScale = 1;
+    /// Multiplies every colour.
+    Color tint;
+    /// Moves what is drawn, in screen pixels, without moving where it is touched.
+    Vector2 nudge{0};
+    bool takesTouches = true;
+    /// No pixel outside this screen rectangle shows.
+    Rect visibleBounds;
+    /// Shared by a whole walk of the tree; the first `clipCount` entries are this object's.
+    std::vector<HalfPlane>* clipStack = nullptr;
+    size_t clipCount = 0;
+};
+
+} // namespace Platform

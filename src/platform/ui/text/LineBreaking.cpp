@@ -1,0 +1,28 @@
+#include "platform/ui/text/LineBreaking.h"
+
+#include <string_view>
+
+namespace Platform {
+
+namespace {
+
+constexpr std::u32string_view neverFirst = U" 　、。，．・：；？！‼⁉ー〜～…‥ゝゞヽヾ々）］｝」』】〕〉》”’％"
+                                           U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}%";
+constexpr std::u32string_view neverLast = U"（［｛「『【〔〈《“‘([{";
+constexpr char32_t firstIdeographic = U'\u2E80';
+
+bool IsAmong(std::u32string_view characters, char32_t character)
+{
+    return characters.find(character) != std::u32string_view::npos;
+}
+
+} // namespace
+
+bool CanBreakBetween(char32_t before, char32_t after)
+{
+    if (IsAmong(neverFirst, after) || IsAmong(neverLast, before))
+        return false;
+    return before == U' ' || before >= firstIdeographic || after >= firstIdeographic;
+}
+
+} // namespace Platform

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform {
+
+/// Whether a line may end between the two characters: anywhere in Japanese except before closing marks and small
+/// kana and after opening brackets, and only between words in Latin script.
+bool CanBreakBetween(char32_t before, char32_t after);
+
+} // namespace Platform

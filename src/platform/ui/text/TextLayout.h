@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/ui/text/RichText.h"
+
+#include <limits>
+#include <span>
+
+namespace Platform {
+
+/// Breaks a text into lines and measures it. Lengths are in UI units.
+class TextLayout {
+public:
+    static constexpr float unbounded = std::numeric_limits<float>::infinity();
+
+    struct Settings {
+        float size = 28;
+        /// From baseline to baseline, as a share of the size.
+        float lineHeight = 1.4f;
+        /// Added between letters, as a share of the size.
+        float spacing = 0;
+        /// The width at which lines wrap.
+        float wrapWidth = unbounded;
+
+        bool operator==(const Settings&) const = default;
+    };
+
+    /// The letters from `first` up to `end`, without the spaces and the line feed that follow them.
+    struct Line {
+        size_t first = 0;
+        size_t end = 0;
+        float width = 0;
+    };
+
+    void SetText(std::string_view text, FontWeight weight, bool isRich);
+    /// Breaks the lines; it costs nothing when neither the text nor the settings have changed.
+    void Flow(const Settings& wanted);
+    /// As `Flow`, at the largest whole size down to `minSize` with which the text stays within `room`.
+    void FlowToFit(Settings wanted, float minSize, Vector2 room);
+
+    std::span<const Letter> Letters() const { return letters; }
+    std::span<const Line> Lines() const { return lines; }
+    float FontSize() const { return settings.size; }
+    float LinePitch() const { return settings.size * settings.lineHeight; }
+    /// How far the pen moves past a letter.
+    float Advance(size_t letter) const { return (advances[letter] + settings.spacing) * settings.size; }
+    /// The width of the widest line and the height of them all.
+    Vector2 Size() const;
+
+private:
+    /// Adds the line that starts at `first`, and gives the start of the next.
+    size_t AddLine(size_t first);
+    bool Fits(Vector2 room) const;
+
+    std::vector<Letter> letters;
+    /// One for each letter, as a share of the size.
+    std::vector<float> advances;
+    std::vector<Line> lines;
+    Settings settings;
+};
+
+} // namespace Platform
