@@ -22,7 +22,7 @@ public:
     template <class M, class Holder>
     void Add(std::string_view name, M Holder::*member)
     {
-        Access<M>(name, [member](void* object) -> M& { return static_cast<T*>(object)->*member; });
+        fields.push_back(MakeField<M>(name, [member](void* object) -> M& { return static_cast<T*>(object)->*member; }));
     }
 
     /// A field that the data must give.
@@ -39,17 +39,29 @@ public:
     {
         using M = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
         Field& field = fields.emplace_back(name);
-        field.readText = [set](void* object, std::string_view text, ReadContext& context) {
-            M value{};
+        field.readText = [get, set](void* object, std::string_view text, ReadContext& context) {
+            M value = object ? std::invoke(get, *static_cast<const T*>(object)) : M{};
             Status status = FieldReader<M>::FromText(text, value, context);
             if (status && object)
                 std::invoke(set, *static_cast<T*>(object), std::move(value));
             return status;
         };
         if constexpr (Animatable<M>) {
-            field.getNumbers = [get](const void* object) { return ToNumbers(std::invoke(get, *static_cast<const T*>(object))); };
-            field.setNumbers = [set](void* object, Vector4 numbers) { std::invoke(set, *static_cast<T*>(object), FromNumbers<M>(numbers)); };
+            field.getNumbers = [get](const void* object) {
+                return ToNumbers(std::invoke(get, *static_cast<const T*>(object)));
+            };
+            field.setNumbers = [set](void* object, Vector4 numbers) {
+                std::invoke(set, *static_cast<T*>(object), FromNumbers<M>(numbers));
+            };
         }
+    }
+
+    /// A value of type `M` that is not kept, only acted on.
+    template <class M, class Setter>
+    void Shorthand(std::string_view name, Setter set)
+    {
+        Property(
+            name, [](const T&) { return M{}; }, set);
     }
 
     /// A method that an animation event may call by name.
@@ -68,14 +80,8 @@ public:
     template <class Base>
     void Inherit()
     {
-        AddInherited(FieldsOf<Base>(), [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); });
-    }
-
-private:
-    template <class M>
-    void Access(std::string_view name, std::function<M&(void*)> locate)
-    {
-        fields.push_back(MakeField<M>(name, std::move(locate)));
+        AddInherited(FieldsOf<Base>(),
+                     [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); });
     }
 };
 

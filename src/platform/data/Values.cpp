@@ -21,9 +21,10 @@ template <int count>
 Status ParseVector(std::string_view text, glm::vec<count, float>& value)
 {
     const auto words = SplitWords(text);
-    if (words.size() != 1 && words.size() != count)
+    const int given = words.size() == 1 ? count : static_cast<int>(words.size());
+    if (given != count && !(given == 2 && count == 3))
         return Fail("\"{}\" is not {} numbers", text, count);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < given; ++i) {
         if (auto status = ParseValue(words[i % words.size()], value[i]); !status)
             return status;
     }
@@ -96,7 +97,7 @@ Status ParseValue(std::string_view text, Color& value)
 {
     if (text.starts_with('#'))
         return ParseHexColor(text, value);
-    if (Vector3 opaque; ParseVector(text, opaque))
+    if (Vector3 opaque; SplitWords(text).size() == 3 && ParseVector(text, opaque))
         value = Color::From({opaque, 1});
     else if (Vector4 channels; ParseVector(text, channels))
         value = Color::From(channels);

@@ -19,7 +19,7 @@ Status ParseValue(std::string_view text, float& value);
 Status ParseValue(std::string_view text, double& value);
 /// The text as it stands, but for "\n", which breaks the line.
 Status ParseValue(std::string_view text, std::string& value);
-/// The numbers in order, or one number for all of them.
+/// The numbers in order, or one number for all of them. A `Vector3` given two keeps its z.
 Status ParseValue(std::string_view text, Vector2& value);
 Status ParseValue(std::string_view text, Vector3& value);
 Status ParseValue(std::string_view text, Vector4& value);
@@ -41,6 +41,9 @@ Status ParseValue(std::string_view text, E& value)
 }
 
 template <class T>
-concept PlainValue = requires(std::string_view text, T& value) { ParseValue(text, value); };
+concept PlainValue = requires(std::string_view text, T& value)
+{
+    ParseValue(text, value);
+};
 
 } // namespace Platform

@@ -1,0 +1,8 @@
+#include "platform/Engine.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/ComponentRegistry.h"
+
+void Platform::RegisterEngineComponents()
+{
+    ComponentRegistry::Add<Animator>();
+}

@@ -1,0 +1,133 @@
+#include "platform/input/Input.h"
+
+#include "platform/base/Singletons.h"
+
+#include <bitset>
+#include <utility>
+#include <vector>
+
+namespace Platform::Input {
+namespace {
+
+using Keys = std::bitset<static_cast<size_t>(Key::MouseMiddle) + 1>;
+
+struct Signals {
+    Vector2 pointer{0};
+    float wheel = 0;
+    std::string text;
+    Keys held;
+    Keys pressed;
+};
+
+struct State {
+    /// Applies one event, unless its touch has already begun or ended in this frame and so has to wait for the next.
+    bool Apply(const Touch& event)
+    {
+        const auto touch = std::ranges::find(touches, event.id, &Touch::id);
+        if (touch == touches.end()) {
+            if (event.phase == TouchPhase::Began)
+                touches.push_back(event);
+            return true;
+        }
+        if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended)
+            return false;
+        touch->delta += event.position - touch->position;
+        touch->position = event.position;
+        touch->phase = event.phase == TouchPhase::Ended ? TouchPhase::Ended : TouchPhase::Moved;
+        return true;
+    }
+
+    std::vector<Touch> touches;
+    std::vector<Touch> touchEvents;
+    Signals current;
+    Signals fed;
+};
+
+State& Current()
+{
+    return Singleton<State>();
+}
+
+} // namespace
+
+std::span<const Touch> Touches()
+{
+    return Current().touches;
+}
+
+Vector2 PointerPosition()
+{
+    return Current().current.pointer;
+}
+
+float WheelDelta()
+{
+    return Current().current.wheel;
+}
+
+const std::string& TypedText()
+{
+    return Current().current.text;
+}
+
+bool IsHeld(Key key)
+{
+    return Current().current.held[static_cast<size_t>(key)];
+}
+
+bool WasPressed(Key key)
+{
+    return Current().current.pressed[static_cast<size_t>(key)];
+}
+
+float Axis(std::string_view name)
+{
+    const auto push = [](Key arrow, Key letter) { return IsHeld(arrow) || IsHeld(letter) ? 1.0f : 0.0f; };
+    if (name == "Horizontal")
+        return push(Key::Right, Key::D) - push(Key::Left, Key::A);
+    return name == "Vertical" ? push(Key::Up, Key::W) - push(Key::Down, Key::S) : 0;
+}
+
+void FeedTouch(int id, TouchPhase phase, Vector2 position)
+{
+    Current().touchEvents.push_back({id, phase, position});
+    FeedPointer(position);
+}
+
+void FeedPointer(Vector2 position)
+{
+    Current().fed.pointer = position;
+}
+
+void FeedWheel(float notches)
+{
+    Current().fed.wheel += notches;
+}
+
+void FeedText(std::string_view text)
+{
+    Current().fed.text += text;
+}
+
+void FeedKey(Key key, bool isDown)
+{
+    Current().fed.held[static_cast<size_t>(key)] = isDown;
+    if (isDown)
+        Current().fed.pressed.set(static_cast<size_t>(key));
+}
+
+void BeginFrame()
+{
+    State& state = Current();
+    state.current = std::exchange(state.fed, {.pointer = state.fed.pointer, .held = state.fed.held});
+
+    std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    for (Touch& touch : state.touches)
+        touch = {touch.id, TouchPhase::Stationary, touch.position};
+    auto waiting = state.touchEvents.begin();
+    while (waiting != state.touchEvents.end() && state.Apply(*waiting))
+        ++waiting;
+    state.touchEvents.erase(state.touchEvents.begin(), waiting);
+}
+
+} // namespace Platform::Input
