@@ -9,6 +9,7 @@ A picture comes from one of three kinds of source:
 import fnmatch
 import importlib
 import io
+import os
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -48,7 +49,9 @@ def all_pictures():
 
 
 def run(command, data):
-    return subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True).stdout
+    # With several threads, pngquant picks a slightly different palette from run to run.
+    environment = dict(os.environ, OMP_NUM_THREADS="1")
+    return subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True, env=environment).stdout
 
 
 def without_dark_fringe(png):
