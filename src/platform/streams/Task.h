@@ -67,7 +67,7 @@ public:
     template <class First, class... Rest>
     explicit promise_type(First& first, Rest&...) : promise_type()
     {
-        if constexpr (std::is_convertible_v<First*, Owner*>)
+        if constexpr (std::is_convertible_v<std::remove_reference_t<First>*, Owner*>)
             first.Own(get_return_object());
     }
 

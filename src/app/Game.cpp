@@ -1,0 +1,32 @@
+#include "app/Game.h"
+
+#include "app/Hooks.h"
+#include "app/components/Components.h"
+#include "core/base/Namespaces.h"
+#include "platform/Engine.h"
+#include "platform/scene/Scenes.h"
+
+namespace Sorvanta {
+
+void RegisterComponents()
+{
+    RegisterEngineComponents();
+    RegisterWidgetComponents();
+    RegisterServiceComponents();
+    RegisterStageComponents();
+    RegisterBattleUIComponents();
+    RegisterOutgameComponents();
+}
+
+void InstallGame()
+{
+    RegisterComponents();
+    InstallHooks();
+}
+
+void StartGame(std::string firstScene)
+{
+    Scenes::Load(std::move(firstScene), Scenes::Mode::Single);
+}
+
+} // namespace Sorvanta

@@ -1,0 +1,7 @@
+#include "app/Hooks.h"
+
+namespace Sorvanta {
+
+void InstallHooks() {}
+
+} // namespace Sorvanta

@@ -1,0 +1,12 @@
+#pragma once
+
+/// The one list of the components that scenes and templates may name, in a file for each part of the game.
+namespace Sorvanta {
+
+void RegisterWidgetComponents();
+void RegisterServiceComponents();
+void RegisterStageComponents();
+void RegisterBattleUIComponents();
+void RegisterOutgameComponents();
+
+} // namespace Sorvanta

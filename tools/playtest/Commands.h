@@ -1,0 +1,11 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+/// The subcommands of `playtest`. Each takes the words after its name and gives the exit code.
+namespace Playtest {
+
+using Arguments = std::span<const std::string_view>;
+
+} // namespace Playtest

@@ -1,0 +1,30 @@
+#include "playtest/Commands.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(Playtest::Arguments);
+};
+
+const std::vector<Command> commands{};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    for (const Command& command : commands) {
+        if (!words.empty() && words.front() == command.name)
+            return command.run(std::span(words).subspan(1));
+    }
+    fmt::print(stderr, "Plays the real game without a display, faster than real time.\n\n");
+    for (const Command& command : commands)
+        fmt::print(stderr, "  playtest {} {}\n", command.name, command.usage);
+    return 2;
+}
