@@ -23,7 +23,7 @@ SOURCES = Path(__file__).resolve().parent
 OUTPUT = SOURCES.parents[1] / "assets" / "pictures"
 SVG = "http://www.w3.org/2000/svg"
 # Stretched and tinted sprites show every step of a palette, so they keep their full colour.
-FULL_COLOUR_FOLDERS = {"ui", "icons", "frames"}
+FULL_COLOUR_FOLDERS = {"effects", "ui", "icons", "frames"}
 
 ElementTree.register_namespace("", SVG)
 

@@ -31,7 +31,7 @@ void main()
 uniform sampler2D _MainTex;
 uniform vec4 _CloudColor;
 uniform vec3 _CloudLight;
-uniform float _SunSize, _Crescent, _CloudCover, _Stars;
+uniform float _SunSize, _Crescent, _Stars;
 out vec4 result;
 
 vec3 AddSun(vec3 color)
@@ -60,10 +60,9 @@ void main()
 #endif
     color = AddSun(color);
 #ifdef CLOUDS
-    // Red is the distance into a cloud, green the distance into its lit underside.
-    vec2 cloud = texture(_MainTex, vec2(chart.x * 3.0 + _Time * 0.002, 1.0 - clamp(chart.y * 8.0, 0.01, 0.99))).rg;
-    cloud += _CloudCover - 0.5;
-    color = mix(color, mix(_CloudLight, _CloudColor.rgb, Edge(cloud.g, 40.0)), Edge(cloud.r, 70.0) * _CloudColor.a);
+    // Red is the distance into a cloud, green the distance in from its lit edge.
+    vec2 cloud = texture(_MainTex, vec2(chart.x * 3.0 + _Time * 0.002, 1.0 - clamp(chart.y * 8.0, 0.01, 0.99))).rg - 0.5;
+    color = mix(color, mix(_CloudLight, _CloudColor.rgb, Edge(cloud.g, 9.0)), Edge(cloud.r, 11.0) * _CloudColor.a);
 #endif
     result = vec4(color, 1.0);
 }
