@@ -9,10 +9,12 @@
 #include "platform/graphics/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Ui.h"
 
 void Platform::RegisterEngineComponents()
 {
     ComponentRegistry::Add<Animator>();
     ComponentRegistry::Add<Camera, Light, MeshRenderer, Model, SpringBone, Halo, ParticleSystem>();
     ComponentRegistry::Add<BoxCollider, SphereCollider>();
+    RegisterUiComponents();
 }

@@ -14,6 +14,8 @@ struct Surface {
     std::span<const HalfPlane> Clips() const { return {clipStack->data(), clipCount}; }
     /// Whether the masks leave this screen point showing.
     bool Shows(Vector2 screenPoint) const;
+    /// False when nothing of a local rectangle can be seen.
+    bool MayShow(const Rect& local) const { return !placement.Bounds(local).Intersection(visibleBounds).IsEmpty(); }
 
     Placement placement;
     /// The object's rectangle, in its own space.
@@ -25,6 +27,7 @@ struct Surface {
     /// Moves what is drawn, in screen pixels, without moving where it is touched.
     Vector2 nudge{0};
     bool takesTouches = true;
+    bool isInteractable = true;
     /// No pixel outside this screen rectangle shows.
     Rect visibleBounds;
     /// Shared by a whole walk of the tree; the first `clipCount` entries are this object's.

@@ -1,0 +1,27 @@
+#include "platform/ui/Control.h"
+
+#include "platform/data/Fields.h"
+#include "platform/ui/drawing/Surface.h"
+
+namespace Platform {
+
+void Control::Describe(Fields<Control>& fields)
+{
+    fields.Add("interactable", &Control::interactable);
+    fields.Add("touchMargin", &Control::touchMargin);
+    fields.Add("disabledTint", &Control::disabledTint);
+}
+
+void Control::Enclose(Surface& surface) const
+{
+    if (!interactable)
+        surface.tint = surface.tint * disabledTint;
+}
+
+bool Control::Catches(Vector2 localPoint) const
+{
+    const Rect rect = Object().GetRect();
+    return Rect{rect.min - touchMargin, rect.max + touchMargin}.Contains(localPoint);
+}
+
+} // namespace Platform

@@ -1,0 +1,157 @@
+#include "platform/ui/Image.h"
+
+#include "platform/data/Fields.h"
+#include "platform/ui/drawing/Painter.h"
+
+namespace Platform {
+namespace {
+
+/// The part of `whole` that `shares` names.
+Rect PartOf(const Rect& whole, const Rect& shares)
+{
+    return {whole.min + whole.Size() * shares.min, whole.min + whole.Size() * shares.max};
+}
+
+/// The part of a bar that is filled.
+HalfPlane FilledSide(const Rect& rect, FillDirection direction, float amount)
+{
+    constexpr Vector2 ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    const Vector2 way = ways[ToInt(direction)];
+    const Vector2 edge = rect.Center() + way * rect.Size() * (amount - 0.5f);
+    return {-way, glm::dot(-way, edge)};
+}
+
+/// The half turn that lies behind a hand which has turned from the top by `turns`.
+HalfPlane BehindHand(const Rect& rect, FillDirection direction, float turns)
+{
+    const float angle = glm::two_pi<float>() * turns;
+    const Vector2 normal(direction == FillDirection::Clockwise ? -std::cos(angle) : std::cos(angle), std::sin(angle));
+    return {normal, glm::dot(normal, rect.Center())};
+}
+
+} // namespace
+
+void Image::Describe(Fields<Image>& fields)
+{
+    fields.Inherit<Graphic>();
+    fields.Add("sprite", &Image::sprite);
+    fields.Add("keepAspect", &Image::keepAspect);
+    fields.Add("fillAmount", &Image::fillAmount);
+    fields.Add("fillDirection", &Image::fillDirection);
+    fields.Add("borderScale", &Image::borderScale);
+    fields.Add("additive", &Image::additive);
+}
+
+void Image::SetNativeSize()
+{
+    if (sprite)
+        Object().SetSize(sprite->Size());
+}
+
+void Image::OnCreate()
+{
+    if (Object().SizeDelta() == Vector2(0) && Object().Anchors().Size() == Vector2(0))
+        SetNativeSize();
+}
+
+void Image::Draw(Painter& painter, const Surface& surface)
+{
+    if (!sprite || color.a <= 0 || fillAmount <= 0 || surface.rect.IsEmpty() || !surface.MayShow(surface.rect))
+        return;
+    if (sprite->HasBorder() && keepAspect == KeepAspect::No)
+        DrawSliced(painter, surface);
+    else
+        DrawWhole(painter, surface);
+}
+
+bool Image::Covers(const Surface& surface, const Rect& screen) const
+{
+    const ColorGradient shade = Shaded(color * surface.tint);
+    const bool isSolid = sprite && !additive && fillAmount >= 1 && shade.top.a >= 1 && shade.bottom.a >= 1;
+    const Placement& placement = surface.placement;
+    if (!isSolid || surface.clipCount > 0 || placement.right.y != 0 || placement.up.x != 0)
+        return false;
+    const Rect bounds = placement.Bounds(SpriteRect(surface.rect).Intersection(surface.rect));
+    return Rect{bounds.min - 0.5f, bounds.max + 0.5f}.Intersection(screen) == screen && sprite->IsOpaque();
+}
+
+Rect Image::SpriteRect(const Rect& rect) const
+{
+    if (keepAspect == KeepAspect::No)
+        return rect;
+    const Vector2 ratio = rect.Size() / sprite->Size();
+    const float scale = keepAspect == KeepAspect::Inside ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
+    const Vector2 size = sprite->Size() * scale;
+    return {-Object().Pivot() * size, (1.0f - Object().Pivot()) * size};
+}
+
+void Image::DrawWhole(Painter& painter, const Surface& surface) const
+{
+    const Rect whole = SpriteRect(surface.rect);
+    // Clear pixels cost as much to draw as any other, so only the inked part is drawn.
+    const Rect shown = PartOf(whole, sprite->Ink()).Intersection(surface.rect);
+    if (shown.IsEmpty())
+        return;
+    const Vector2 stretch = whole.Size() / sprite->Size();
+    const TextureArea area = sprite->Area(painter, std::max(stretch.x, stretch.y) * surface.canvasScale);
+    const Rect shares{(shown.min - whole.min) / whole.Size(), (shown.max - whole.min) / whole.Size()};
+    Polygon polygon = Piece(shown, PartOf(area.uv, shares), whole);
+    PaintFilled(polygon, painter, surface, {area.texture, additive});
+}
+
+void Image::DrawSliced(Painter& painter, const Surface& surface) const
+{
+    const Rect& rect = surface.rect;
+    const Rect& middle = sprite->Middle();
+    const Vector2 borders = sprite->Size() * (1.0f - middle.Size());
+    // Caps without a top or bottom border keep their shape at any height, and borders never overlap.
+    float scale = borders.y == 0 ? rect.Height() / sprite->Size().y : std::min(borderScale, rect.Height() / borders.y);
+    scale = borders.x == 0 ? scale : std::min(scale, rect.Width() / borders.x);
+
+    const Vector2 native = sprite->Size() * scale;
+    const Vector2 cuts[] = {rect.min, rect.min + native * middle.min, rect.max - native * (1.0f - middle.max),
+                            rect.max};
+    const Vector2 shares[] = {Vector2(0), middle.min, middle.max, Vector2(1)};
+    const TextureArea area = sprite->Area(painter, scale * surface.canvasScale);
+    const Brush brush{area.texture, additive, surface.placement.IsUprightAt(surface.canvasScale)};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const auto cell = [x, y](const Vector2* at) {
+                return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
+            };
+            if (cell(cuts).IsEmpty() || (x == 1 && y == 1 && sprite->IsHollow()))
+                continue;
+            Polygon polygon = Piece(cell(cuts), PartOf(area.uv, cell(shares)), rect);
+            PaintFilled(polygon, painter, surface, brush);
+        }
+    }
+}
+
+Polygon Image::Piece(const Rect& piece, const Rect& uv, const Rect& whole) const
+{
+    const ColorGradient shade = Shaded(color);
+    const auto colorAt = [&](float y) {
+        return Lerp(shade.bottom, shade.top, InverseLerp(whole.min.y, whole.max.y, y));
+    };
+    return {piece, uv, colorAt(piece.min.y), colorAt(piece.max.y)};
+}
+
+void Image::PaintFilled(Polygon& polygon, Painter& painter, const Surface& surface, const Brush& brush) const
+{
+    const bool turns = fillDirection == FillDirection::Clockwise || fillDirection == FillDirection::Anticlockwise;
+    if (fillAmount < 1 && turns) {
+        // More than half a turn is not convex, so the first half is painted on its own.
+        if (fillAmount > 0.5f) {
+            Polygon firstHalf = polygon;
+            firstHalf.Clip(BehindHand(surface.rect, fillDirection, 0.5f));
+            painter.Paint(firstHalf, surface, brush);
+        }
+        polygon.Clip(BehindHand(surface.rect, fillDirection, fillAmount > 0.5f ? 0 : 0.5f));
+        polygon.Clip(BehindHand(surface.rect, fillDirection, fillAmount));
+    } else if (fillAmount < 1) {
+        polygon.Clip(FilledSide(surface.rect, fillDirection, fillAmount));
+    }
+    painter.Paint(polygon, surface, brush);
+}
+
+} // namespace Platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprite.h"
+
+namespace Platform {
+
+struct Brush;
+struct Polygon;
+
+/// The way in which an image grows as its fill amount rises. The turning ones start at the top.
+NAMED_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, Anticlockwise);
+
+/// Shows a sprite in its object's rectangle: stretched, nine-sliced if the sprite has borders, or keeping its shape.
+/// With no sprite it shows nothing. An object that is given no size takes the sprite's.
+class Image : public Graphic {
+public:
+    /// `Inside` shows all of the sprite; `Outside` fills the rectangle and crops the sprite.
+    NESTED_NAMED_ENUM(KeepAspect, No, Inside, Outside);
+
+    static void Describe(Fields<Image>& fields);
+
+    /// Gives its object the size of the sprite.
+    void SetNativeSize();
+
+    void Draw(Painter& painter, const Surface& surface) override;
+    bool Covers(const Surface& surface, const Rect& screen) const override;
+
+    Asset<Sprite> sprite;
+    KeepAspect keepAspect = KeepAspect::No;
+    /// How much of it shows, from 0 to 1.
+    float fillAmount = 1;
+    FillDirection fillDirection = FillDirection::Right;
+    /// Makes the sliced borders finer or bolder.
+    float borderScale = 1;
+    /// Adds light, as a glow does.
+    bool additive = false;
+
+private:
+    void OnCreate() override;
+
+    /// Where the whole sprite lies when the object has this rectangle.
+    Rect SpriteRect(const Rect& rect) const;
+    void DrawWhole(Painter& painter, const Surface& surface) const;
+    void DrawSliced(Painter& painter, const Surface& surface) const;
+    Polygon Piece(const Rect& piece, const Rect& uv, const Rect& whole) const;
+    void PaintFilled(Polygon& polygon, Painter& painter, const Surface& surface, const Brush& brush) const;
+};
+
+} // namespace Platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+namespace Platform {
+
+/// Lets content that is larger than its parent be dragged, flung and wheeled along one axis; it bounces at the ends.
+/// The content is anchored to its parent's top, or to its left when horizontal.
+class ScrollView : public Control {
+public:
+    static void Describe(Fields<ScrollView>& fields);
+
+    GameObject& Content() const { return *content; }
+
+    /// How far the content has been scrolled from its start.
+    float Offset() const;
+    /// Lays the content out, then stops at that offset or as near as there is.
+    void ScrollTo(float offset);
+    /// 1 at the top and 0 at the bottom; 1 when everything is in view.
+    float VerticalPosition() const;
+    void SetVerticalPosition(float position);
+
+    void FinishLayout() override;
+
+protected:
+    void LateUpdate() override;
+    /// How much of the content is in view.
+    float ViewLength() const;
+
+private:
+    bool TakesDrags() const override { return true; }
+    bool TakesPresses() const override;
+    void OnDragged(Vector2 point) override;
+    void OnReleased() override { grip.reset(); }
+    void OnWheel(float notches) override;
+
+    int Axis() const { return horizontal ? 0 : 1; }
+    float LargestOffset() const;
+    float Clamped(float offset) const { return std::clamp(offset, 0.0f, LargestOffset()); }
+    void MoveTo(float offset);
+    void Coast(float seconds);
+
+    Ref<GameObject> content;
+    bool horizontal = false;
+    /// Its anchors mark the part that is in view; it has no length when that is everything.
+    Ref<GameObject> thumb;
+
+    /// The offset less the finger's place, while a finger drags.
+    std::optional<float> grip;
+    /// Units per second.
+    float speed = 0;
+    float lastOffset = 0;
+    /// What the wheel has asked for and not yet got.
+    float wheelDistance = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,150 @@
+#include "platform/ui/Text.h"
+
+#include "platform/base/Singletons.h"
+#include "platform/data/Fields.h"
+#include "platform/scene/Anchoring.h"
+#include "platform/ui/text/GlyphCache.h"
+
+namespace Platform {
+namespace {
+
+/// Shares of the font size: the middle of a line above its baseline, and the span that a gradient runs over.
+constexpr float middleHeight = 0.37f;
+constexpr float gradientBottom = -0.05f;
+constexpr float gradientTop = 0.8f;
+
+} // namespace
+
+void Text::Describe(Fields<Text>& fields)
+{
+    fields.Inherit<Graphic>();
+    fields.Add("text", &Text::text);
+    fields.Add("fontSize", &Text::fontSize);
+    fields.Add("minFontSize", &Text::minFontSize);
+    fields.Add("weight", &Text::weight);
+    fields.Shorthand<Anchoring>("align", [](Text& label, Anchoring at) { label.align = at.anchors.Center(); });
+    fields.Add("wrap", &Text::wrap);
+    fields.Add("fit", &Text::fit);
+    fields.Add("lineHeight", &Text::lineHeight);
+    fields.Add("spacing", &Text::spacing);
+    fields.Add("rich", &Text::rich);
+    fields.Add("outline", &Text::outline);
+    fields.Add("outlineColor", &Text::outlineColor);
+    fields.Add("shadow", &Text::shadow);
+    fields.Add("shadowColor", &Text::shadowColor);
+    fields.Add("visibleCharacters", &Text::visibleCharacters);
+}
+
+void Text::SetText(std::string_view value)
+{
+    if (text == value)
+        return;
+    text = value;
+    readAs.reset();
+}
+
+void Text::SetNumber(int64_t number)
+{
+    SetText(fmt::format_int(number).c_str());
+}
+
+Vector2 Text::PreferredSize()
+{
+    Flow(fontSize);
+    return layout.Size();
+}
+
+int Text::CharacterCount()
+{
+    Flow(fontSize);
+    return static_cast<int>(layout.Letters().size());
+}
+
+void Text::PrepareLayout()
+{
+    if (fit != Fit::None)
+        FitTo(glm::ceil(PreferredSize()), fit);
+}
+
+void Text::Flow(float smallest)
+{
+    if (readAs != std::pair(weight, rich)) {
+        readAs = {weight, rich};
+        layout.SetText(text, weight, rich);
+        flowed.reset();
+    }
+    const Vector2 room = Object().Size();
+    const bool wraps = wrap && fit != Fit::Width && fit != Fit::Both;
+    const Flowed wanted{{fontSize, lineHeight, spacing, wraps ? room.x : TextLayout::unbounded}, smallest, room};
+    if (std::exchange(flowed, wanted) != wanted)
+        layout.FlowToFit(wanted.settings, smallest, room);
+}
+
+void Text::Draw(Painter& painter, const Surface& surface)
+{
+    if (text.empty() || color.a <= 0)
+        return;
+    Flow(minFontSize > 0 && fit == Fit::None ? minFontSize : fontSize);
+    const Vector2 corner = surface.rect.min + (surface.rect.Size() - layout.Size()) * align;
+    const Rect block{corner, corner + layout.Size()};
+    ChooseGlyphScale(surface);
+    if (!surface.MayShow({block.min - outline, block.max + outline}))
+        return;
+
+    const auto faded = [this](Color own) { return own.WithAlpha(own.a * color.a); };
+    if (shadow != 0)
+        DrawPass(painter, surface, block, {outline, shadow, faded(shadowColor)});
+    if (outline > 0)
+        DrawPass(painter, surface, block, {outline, 0, faded(outlineColor)});
+    DrawPass(painter, surface, block, {0, 0, std::nullopt});
+}
+
+// While an animation scales the text its glyphs are stretched; they are rendered anew once the scale holds still.
+void Text::ChooseGlyphScale(const Surface& surface)
+{
+    constexpr float smallestChange = 0.001f;
+    const float scale = glm::length(surface.placement.up);
+    const bool holdsStill = std::abs(scale - std::exchange(drawnScale, scale)) < smallestChange;
+    if (glyphScale == 0 || std::abs(scale - surface.canvasScale) < smallestChange)
+        glyphScale = surface.canvasScale;
+    else if (holdsStill && std::abs(scale - glyphScale) > smallestChange)
+        glyphScale = scale;
+}
+
+void Text::DrawPass(Painter& painter, const Surface& surface, const Rect& block, const Pass& pass) const
+{
+    const size_t visible = visibleCharacters < 0 ? layout.Letters().size() : visibleCharacters;
+    float baseline = block.max.y - layout.LinePitch() / 2 - layout.FontSize() * middleHeight - pass.drop;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        Vector2 pen(block.min.x + (block.Width() - line.width) * align.x, baseline);
+        for (size_t i = line.first; i < std::min(line.end, visible); ++i) {
+            DrawLetter(painter, surface, layout.Letters()[i], pen, pass);
+            pen.x += layout.Advance(i);
+        }
+        baseline -= layout.LinePitch();
+    }
+}
+
+void Text::DrawLetter(Painter& painter, const Surface& surface, const Letter& letter, Vector2 pen,
+                      const Pass& pass) const
+{
+    const float size = layout.FontSize() * letter.scale;
+    const auto [bounds, area] = Singleton<GlyphCache>().Find(painter, letter.character, letter.weight,
+                                                             size * glyphScale, pass.outline * glyphScale);
+    if (bounds.IsEmpty())
+        return;
+    const Placement& placement = surface.placement;
+    if (placement.IsUprightAt(glyphScale))
+        pen = placement.ToLocal(glm::floor(placement.ToScreen(pen) + 0.5f));
+
+    const Color own = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
+    const ColorGradient shade = pass.color ? ColorGradient{*pass.color, *pass.color} : Shaded(own);
+    const auto colorAt = [&](float y) {
+        return Lerp(shade.bottom, shade.top, InverseLerp(gradientBottom, gradientTop, y / size));
+    };
+    const Rect local{bounds.min / glyphScale, bounds.max / glyphScale};
+    Polygon polygon({pen + local.min, pen + local.max}, area.uv, colorAt(local.min.y), colorAt(local.max.y));
+    painter.Paint(polygon, surface, {area.texture});
+}
+
+} // namespace Platform

@@ -1,0 +1,143 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/graphics/Renderer.h"
+#include "platform/system/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/drawing/Painter.h"
+
+namespace Platform {
+namespace {
+
+Rect WholeScreen()
+{
+    return {Vector2(0), Screen::Current().size};
+}
+
+int OrderOf(const Ref<Canvas>& canvas)
+{
+    return canvas->order;
+}
+
+template <class Visit>
+void WalkObject(const GameObject& object, Surface surface, bool skipsInvisible, const Visit& visit)
+{
+    const WidgetsOf widgets(object);
+    surface.placement = Placement::From(object.LocalToWorld());
+    surface.rect = object.GetRect();
+    for (const Widget* widget : widgets)
+        widget->Enclose(surface);
+    if (surface.visibleBounds.IsEmpty() || (skipsInvisible && surface.tint.a <= 0))
+        return;
+    for (Widget* widget : widgets)
+        visit(*widget, surface);
+    for (const GameObject& child : object.Children()) {
+        if (child.IsActive())
+            WalkObject(child, surface, skipsInvisible, visit);
+    }
+}
+
+Control* NearestControl(const GameObject* object)
+{
+    for (; object; object = object->Parent()) {
+        if (Control* control = object->GetComponent<Control>(); control && control->IsRunning())
+            return control;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+WidgetsOf::WidgetsOf(const GameObject& object)
+{
+    for (const auto& component : object.Components()) {
+        auto* widget = component->IsEnabled() ? dynamic_cast<Widget*>(component.get()) : nullptr;
+        if (widget && count < widgets.size())
+            widgets[count++] = widget;
+    }
+}
+
+UiSystem::UiSystem()
+{
+    Renderer::Instance().SetCanvasPass(this);
+    Listen(EveryFrame(Phase::Input), [this] { router.Route(); });
+    Listen(EveryFrame(Phase::Layout), [this] { LayOut(); });
+}
+
+UiSystem::~UiSystem()
+{
+    Renderer::Instance().SetCanvasPass(nullptr);
+}
+
+UiSystem& UiSystem::Current()
+{
+    return Singleton<UiSystem>();
+}
+
+void UiSystem::Add(Canvas& canvas)
+{
+    std::erase(canvases, Ref<Canvas>());
+    canvases.emplace(std::ranges::upper_bound(canvases, canvas.order, {}, OrderOf), canvas);
+}
+
+UiHit UiSystem::HitTest(Vector2 screenPoint)
+{
+    UiHit hit;
+    bool isAnswered = false;
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && !hit; ++canvas) {
+        Walk(*canvas, false, [&](const Widget& widget, const Surface& surface) {
+            if (surface.takesTouches && widget.Catches(surface.placement.ToLocal(screenPoint)) &&
+                surface.Shows(screenPoint)) {
+                hit.object = &widget.Object();
+                isAnswered = surface.isInteractable;
+            }
+        });
+    }
+    hit.control = isAnswered ? NearestControl(hit.object) : nullptr;
+    return hit;
+}
+
+void UiSystem::Draw(glm::ivec2)
+{
+    // World positions are screen points, whatever the size of the target.
+    Painter& painter = Singleton<Painter>();
+    painter.Begin(Screen::Current().size);
+    for (const Ref<Canvas>& canvas : std::span(canvases).subspan(FindCover().value_or(0)))
+        Walk(canvas, true, [&](Widget& widget, const Surface& surface) { widget.Draw(painter, surface); });
+    painter.Flush();
+}
+
+void UiSystem::LayOut()
+{
+    std::erase(canvases, Ref<Canvas>());
+    if (!std::ranges::is_sorted(canvases, {}, OrderOf))
+        std::ranges::stable_sort(canvases, {}, OrderOf);
+    for (const Ref<Canvas>& canvas : canvases) {
+        canvas->FitToScreen();
+        if (canvas->IsRunning())
+            Ui::LayOut(canvas->Object());
+    }
+}
+
+std::optional<size_t> UiSystem::FindCover()
+{
+    const Rect screen = WholeScreen();
+    for (size_t i = canvases.size(); i-- > 0;) {
+        bool covers = false;
+        Walk(canvases[i], true,
+             [&](const Widget& widget, const Surface& surface) { covers = covers || widget.Covers(surface, screen); });
+        if (covers)
+            return i;
+    }
+    return std::nullopt;
+}
+
+template <class Visit>
+void UiSystem::Walk(const Ref<Canvas>& canvas, bool skipsInvisible, const Visit& visit)
+{
+    if (!canvas || !canvas->IsRunning())
+        return;
+    const Surface top{.canvasScale = canvas->ScaleFactor(), .visibleBounds = WholeScreen(), .clipStack = &clipStack};
+    WalkObject(canvas->Object(), top, skipsInvisible, visit);
+}
+
+} // namespace Platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/graphics/CanvasPass.h"
+#include "platform/ui/TouchRouter.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/drawing/Geometry.h"
+
+namespace Platform {
+
+class Canvas;
+
+/// The enabled widgets of one object, gathered without allocating.
+class WidgetsOf {
+public:
+    explicit WidgetsOf(const GameObject& object);
+
+    Widget* const* begin() const { return widgets.data(); }
+    Widget* const* end() const { return widgets.data() + count; }
+
+private:
+    std::array<Widget*, 8> widgets;
+    size_t count = 0;
+};
+
+/// Knows the canvases, and in each frame routes touches to them, lays them out and draws them. Nothing is kept
+/// between frames but the line breaks of texts and the atlas, so a widget has nothing to mark as changed.
+class UiSystem final : public Owner, public CanvasPass {
+public:
+    UiSystem();
+    ~UiSystem() override;
+    static UiSystem& Current();
+
+    void Add(Canvas& canvas);
+    UiHit HitTest(Vector2 screenPoint);
+    bool TookTouch() const { return router.TookTouch(); }
+
+    void Draw(glm::ivec2 targetSize) override;
+    bool HidesScene() override { return FindCover().has_value(); }
+
+private:
+    void LayOut();
+    /// The place in `canvases` of the topmost one that covers the whole screen.
+    std::optional<size_t> FindCover();
+    /// Calls `visit(widget, surface)` for the widgets of a running canvas, from the bottom to the top.
+    template <class Visit>
+    void Walk(const Ref<Canvas>& canvas, bool skipsInvisible, const Visit& visit);
+
+    /// From the bottom to the top.
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<HalfPlane> clipStack;
+    TouchRouter router;
+};
+
+} // namespace Platform
