@@ -22,8 +22,8 @@ from PIL import Image
 SOURCES = Path(__file__).resolve().parent
 OUTPUT = SOURCES.parents[1] / "assets" / "pictures"
 SVG = "http://www.w3.org/2000/svg"
-# Stretched and tinted sprites show every step of a palette, so they keep their full colour.
-FULL_COLOUR_FOLDERS = {"effects", "ui", "icons", "frames"}
+# The figures are large and flat-coloured, so a palette saves much and costs nothing. Skies and glows would band.
+PALETTE_FOLDERS = {"battle", "menu", "people", "support"}
 
 ElementTree.register_namespace("", SVG)
 
@@ -68,10 +68,10 @@ def without_dark_fringe(png):
 
 def bake(name, svg):
     png = run(["rsvg-convert"], svg.encode())
-    if name.split("/")[0] in FULL_COLOUR_FOLDERS:
-        png = without_dark_fringe(png)
-    else:
+    if name.split("/")[0] in PALETTE_FOLDERS:
         png = run(["pngquant", "--strip", "--speed", "3", "--floyd=0.6", "256", "-"], png)
+    else:
+        png = without_dark_fringe(png)
     target = OUTPUT / f"{name}.png"
     target.parent.mkdir(parents=True, exist_ok=True)
     target.write_bytes(png)

@@ -9,7 +9,7 @@ def haloed(figure, width=1.8, colour="#FFE9BE", haze=0):
     return (f'<filter id="halo" x="-20%" y="-20%" width="140%" height="140%" color-interpolation-filters="sRGB">'
             f'<feComponentTransfer in="SourceAlpha"><feFuncA type="linear" slope="4" intercept="-3"/></feComponentTransfer>'
             f'<feGaussianBlur stdDeviation="{width}"/>'
-            f'<feComponentTransfer result="grown"><feFuncA type="linear" slope="9" intercept="-.5"/></feComponentTransfer>'
+            f'<feComponentTransfer result="grown"><feFuncA type="linear" slope="5.5" intercept="-.15"/></feComponentTransfer>'
             f'<feFlood flood-color="{colour}"/><feComposite in2="grown" operator="in" result="edge"/>'
             f'<feGaussianBlur in="grown" stdDeviation="8" result="haze"/><feFlood flood-color="{LAMP}" flood-opacity="{haze}"/>'
             f'<feComposite in2="haze" operator="in"/>'

@@ -75,6 +75,21 @@ def sparkles(colour, *spots):
     return "".join(glow(x, y, r * 1.5, colour, .5) + fill(spark(x, y, r), lit(colour, .7)) for x, y, r in spots)
 
 
+def oar():
+    teal, pale = "#1FA3A3", "#D2A56B"
+    return (toon(tube("0,-10 0,86", 10), pale, depth=3)
+            + toon(symmetric("0,-86 18,-81 24,-56 20,-8 6,22^ 0,22^"), pale, fill(box(-30, -90, 60, 36), teal), fill(box(-30, -54, 60, 9), PAPER), depth=7))
+
+
+def amulet(colour, emblem):
+    """A little cloth bag on a cord, with an emblem sewn on."""
+    bag = polygon("-26,-54 26,-54 48,-28 48,76 -48,76 -48,-28")
+    loop = blob("0,-44^ -18,-74 0,-88 18,-74")
+    return (stroke(loop, INK, 11) + stroke(loop, PAPER, 4.5)
+            + toon(bag, colour, stroke(polygon("-22,-46 22,-46 40,-25 40,68 -40,68 -40,-25"), GLEAM, 2, dashes="4 6"), depth=11, edge=4)
+            + place(emblem, 0, 24, .48) + mirrored(inked(blob("0,-38^ 24,-50 26,-28"), PAPER, edge=2.6)) + inked(oval(0, -38, 6), LAMP, edge=2.6))
+
+
 def snore(colour=WHITE, edge=4):
     letter = polygon("-20,-22 20,-22 20,-12 -4,11 21,11 21,22 -21,22 -21,12 3,-11 -20,-11")
     return "".join(place(inked(letter, colour, edge=edge / size), x, y, size, 8)
