@@ -1,0 +1,1 @@
+"""The fields: four for battles and two for home."""
