@@ -1,6 +1,6 @@
 // Flat colour in two steps of light with a warm rim (pass 0), and its ink outline (pass 1).
 // Nearly everything is worked out for each vertex, because a software driver pays dearly for each pixel.
-#pragma keywords SKINNED TEXTURED CUTOUT FADING IGNORE_RIM_HIGHLIGHT IGNORE_HATCHING_NOISE APPLYASPECTRATIO
+#pragma keywords SKINNED TEXTURED EMISSIVE CUTOUT FADING IGNORE_RIM_HIGHLIGHT IGNORE_HATCHING_NOISE APPLYASPECTRATIO
 #pragma default _Color 1 1 1 1
 #pragma default _MainColor 1 1 1 1
 #pragma default _ShadowColor 1 1 1 1
@@ -17,7 +17,7 @@ VARYING vec4 fog; // Its colour, then how thick it is.
 VARYING vec3 shaded;
 VARYING vec2 facing; // Towards the light, and into the rim.
 #endif
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(EMISSIVE)
 VARYING vec2 texel;
 #endif
 #ifdef FADING
@@ -84,7 +84,7 @@ void main()
     lit = vec4(mix(ink * 0.8, inLight * 0.5, 0.25), 1.0);
 #endif
     fog = vec4(_FogColor, FogAt(gl_Position.w) * _Fog * (1.0 - 0.7 * glow));
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(EMISSIVE)
     texel = uv;
 #endif
 #ifdef FADING
@@ -94,6 +94,7 @@ void main()
 #else
 uniform sampler2D _MainTex;
 uniform sampler2D _EmissionTex;
+uniform vec3 _EmissionColor;
 uniform float _Alpha;
 uniform float _Rim;
 uniform float _global_ScreenRatio;
@@ -121,6 +122,9 @@ vec4 Surface()
     vec4 surface = vec4(mix(shaded, lit.rgb, Edge(facing.x + Hatching(), 22.0)), lit.a);
 #ifdef TEXTURED
     surface *= texture(_MainTex, texel);
+#endif
+#ifdef EMISSIVE
+    surface.rgb += texture(_EmissionTex, texel).rgb * _EmissionColor;
 #endif
 #ifndef IGNORE_RIM_HIGHLIGHT
     surface.rgb += rimLight * (Edge(facing.y - 0.52, 16.0) * _Rim);
