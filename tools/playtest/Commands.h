@@ -8,4 +8,7 @@ namespace Playtest {
 
 using Arguments = std::span<const std::string_view>;
 
+/// Plays new saves to the Easy ending and tests the campaign's balance.
+int Campaign(Arguments arguments);
+
 } // namespace Playtest

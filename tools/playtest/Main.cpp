@@ -12,7 +12,9 @@ struct Command {
     int (*run)(Playtest::Arguments);
 };
 
-const std::vector<Command> commands{};
+const std::vector<Command> commands{
+    {"campaign", "[SAVES]   plays new saves to the Easy ending and tests the balance", Playtest::Campaign},
+};
 
 } // namespace
 
