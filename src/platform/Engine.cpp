@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/assets/AssetCache.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/base/Singletons.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -22,6 +23,7 @@ void Engine::Step(float seconds, const Action& draw)
 {
     World& world = World::Current();
     Time::Advance(seconds);
+    AudioDevice::Current().Advance(seconds);
     Input::BeginFrame();
     EmitPhase(Phase::Input);
     if (Clock::IsStepped())

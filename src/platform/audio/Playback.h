@@ -8,6 +8,8 @@ namespace Platform {
 
 /// How a playback should sound at the moment.
 struct PlaybackMix {
+    bool operator==(const PlaybackMix&) const = default;
+
     float gain = 1;
     float pitch = 1;
     bool isLooping = false;

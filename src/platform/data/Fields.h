@@ -83,6 +83,14 @@ public:
         AddInherited(FieldsOf<Base>(),
                      [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); });
     }
+
+    /// The fields of a described member, written as if they were this type's own: `fields.Embed<&Toast::sound>()`.
+    template <auto member>
+    void Embed()
+    {
+        using M = std::remove_cvref_t<decltype(std::declval<T>().*member)>;
+        AddInherited(FieldsOf<M>(), [](void* object) -> void* { return &(static_cast<T*>(object)->*member); });
+    }
 };
 
 template <class T, class Describer>
