@@ -25,7 +25,7 @@ template <class T>
 class [[nodiscard]] Result {
 public:
     template <std::convertible_to<T> U = T>
-    Result(U&& value) : value(std::forward<U>(value))
+    Result(U&& value) : value(std::in_place, std::forward<U>(value))
     {
     }
     Result(Failure failure) : failure(std::move(failure)) {}
