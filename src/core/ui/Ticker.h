@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/base/Namespaces.h"
+#include "platform/ui/Text.h"
+
+namespace Sorvanta {
+
+/// Scrolls a text that is wider than its frame to its end, over and over. A text that fits stays as it is aligned.
+class Ticker : public Component {
+public:
+    void SetUp(std::string_view text);
+    static void Describe(Fields<Ticker>& fields);
+
+private:
+    enum class Stage { WaitingAtStart, Scrolling, WaitingAtEnd };
+
+    void OnCreate() override;
+    void Update() override;
+    void Enter(Stage next);
+    void MoveTo(float x);
+
+    Ref<GameObject> tickerFrameTr;
+    Ref<Text> tickerText;
+    /// Units per frame.
+    float speed = 1;
+    float startWaitTime = 2;
+    float endWaitTime = 1;
+
+    float frameWidth = 0;
+    float textWidth = 0;
+    float textXPos = 0;
+    float fittingAlign = 0;
+    Stage stage = Stage::WaitingAtStart;
+    float stageTime = 0;
+};
+
+} // namespace Sorvanta

@@ -1,0 +1,109 @@
+#include "core/ui/items/ItemIcon.h"
+
+#include "content/loading/CommonResourceManager.h"
+#include "core/audio/SoundEffectManager.h"
+#include "core/define/TextExtensions.h"
+#include "core/ui/ShowWhenLoaded.h"
+#include "core/ui/Ticker.h"
+#include "core/ui/items/IconParts.h"
+#include "core/ui/items/ItemDetailPopup.h"
+#include "core/ui/popups/PopupManager.h"
+#include "platform/data/Fields.h"
+#include "platform/ui/Button.h"
+
+namespace Sorvanta {
+
+using IntExtensions::ToTTString;
+
+void ItemIcon::Describe(Fields<ItemIcon>& fields)
+{
+    fields.Require("rarityText", &ItemIcon::rarityText);
+    fields.Require("itemNameTicker", &ItemIcon::itemNameTicker);
+    fields.Require("iconImage", &ItemIcon::iconImage);
+    fields.Require("button", &ItemIcon::button);
+    fields.Require("rarityFrameImage", &ItemIcon::rarityFrameImage);
+    fields.Require("normalQuantityText", &ItemIcon::normalQuantityText);
+    fields.Require("useQuantityText", &ItemIcon::useQuantityText);
+    fields.Require("convertedGroupObj", &ItemIcon::convertedGroupObj);
+    fields.Require("orgItemIconImage", &ItemIcon::orgItemIconImage);
+    fields.Require("convertedItemIconImage", &ItemIcon::convertedItemIconImage);
+}
+
+void ItemIcon::SetUpAsNormal(const ItemData& itemData, bool showQuantity, bool showDetailPopup)
+{
+    const auto converted = itemData.IsSpellConvertedToItem() ? itemData.SpellConvertedItem() : std::nullopt;
+    const ItemData& shown = converted ? *converted : itemData;
+    ShowItem(shown, converted.has_value());
+    if (converted) {
+        LoadPicture(itemData, *orgItemIconImage);
+        LoadPicture(*converted, *convertedItemIconImage);
+    }
+    UpdateNormalQuantity(shown);
+    normalQuantityText->Object().SetActive(showQuantity);
+    useQuantityText->Object().SetActive(false);
+    detailItem = showDetailPopup ? std::optional(itemData) : std::nullopt;
+}
+
+void ItemIcon::SetUpAsUse(const ItemData& itemData, int requiredQuantity, bool showDetailPopup)
+{
+    ShowItem(itemData, false);
+    UpdateUseQuantity(itemData, requiredQuantity);
+    normalQuantityText->Object().SetActive(false);
+    detailItem = showDetailPopup ? std::optional(itemData) : std::nullopt;
+}
+
+void ItemIcon::UpdateUseQuantity(const ItemData& itemData, int requiredQuantity)
+{
+    UpdateUseQuantity(itemData.OwnedItemData().quantity, requiredQuantity);
+}
+
+void ItemIcon::UpdateUseQuantity(int ownedQuantity, int requiredQuantity)
+{
+    const TextColorInfo& colors = CommonResourceManager::Instance().textColorInfo;
+    useQuantityText->Object().SetActive(true);
+    useQuantityText->SetText(ToTTString(ownedQuantity) + "/" +
+                             (requiredQuantity > 0 ? ToTTString(requiredQuantity) : "--"));
+    useQuantityText->gradient = ownedQuantity < requiredQuantity ? colors.shortageTextColor : colors.normalTextColor;
+}
+
+void ItemIcon::UpdateNormalQuantity(int quantity)
+{
+    normalQuantityText->Object().SetActive(true);
+    normalQuantityText->SetText(ToTTString(quantity));
+}
+
+void ItemIcon::OnCreate()
+{
+    OnLongPress(button, [this] { OpenDetails(); });
+}
+
+void ItemIcon::ShowItem(const ItemData& shown, bool isConverted)
+{
+    pictureLoads.Clear();
+    convertedGroupObj->SetActive(isConverted);
+    iconImage->Object().SetActive(!isConverted);
+    LoadPicture(shown, *iconImage);
+    const auto* row = shown.Master();
+    ShowRarity(row ? row->rarity : 0, *rarityText, *rarityFrameImage);
+    itemNameTicker->SetUp(row ? row->name : "");
+}
+
+void ItemIcon::LoadPicture(const ItemData& item, Image& image)
+{
+    const std::string name(item.ResourceName());
+    if (name.empty())
+        image.sprite = nullptr;
+    else
+        ShowWhenLoaded(image, ResourceLoadManager::Instance().itemLoader, name, &ItemSpriteInfo::iconSprite)
+            .AddTo(pictureLoads);
+}
+
+void ItemIcon::OpenDetails() const
+{
+    if (!detailItem)
+        return;
+    PopupManager::Instance().Open<ItemDetailPopup>()->SetUp(*detailItem);
+    SoundEffectManager::Instance().PlayDetailedButtonSound();
+}
+
+} // namespace Sorvanta

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/base/SingletonComponent.h"
+
+#include <map>
+
+namespace Sorvanta {
+
+/// Holds the open popups above every scene.
+class PopupManager : public TemplateSingleton<PopupManager> {
+public:
+    static void Describe(Fields<PopupManager>& fields);
+
+    /// A new popup over the others, from templates/popups/<T>.xml: `Open<OkPopup>()->SetUp(title, message)`.
+    template <class T>
+    Ref<T> Open()
+    {
+        return RootComponent<T>(Instantiate(TypeName(typeid(T))));
+    }
+
+    /// A popup counts until it has finished hiding.
+    bool HasActivePopup() const { return popupHolderTr->ChildCount() > 0; }
+    /// Destroys every popup at once, without its animation or its `ClosedEvent`.
+    void ClearAll() { popupHolderTr->DestroyChildren(); }
+    void HideAll();
+
+private:
+    Ref<GameObject> Instantiate(const std::string& popupName);
+
+    Ref<GameObject> popupHolderTr;
+    /// Kept, so that only a popup's first opening reads files.
+    std::map<std::string, Asset<Template>> templates;
+};
+
+} // namespace Sorvanta
