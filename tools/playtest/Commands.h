@@ -10,5 +10,7 @@ using Arguments = std::span<const std::string_view>;
 
 /// Plays new saves to the Easy ending and tests the campaign's balance.
 int Campaign(Arguments arguments);
+/// Pictures templates and models on a lit stage (docs/graphics.md).
+int View(Arguments arguments);
 
 } // namespace Playtest

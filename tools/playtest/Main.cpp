@@ -14,6 +14,7 @@ struct Command {
 
 const std::vector<Command> commands{
     {"campaign", "[SAVES]   plays new saves to the Easy ending and tests the balance", Playtest::Campaign},
+    {"view", "OUT.png [OPTION=VALUE...] THING [OPTION=VALUE...]...   pictures templates and models", Playtest::View},
 };
 
 } // namespace

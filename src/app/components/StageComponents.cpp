@@ -1,12 +1,26 @@
 #include "app/components/Components.h"
 
+#include "battle/stage/characters/BattleEnemyCharaController.h"
+#include "battle/stage/characters/BattlePlayerCharaController.h"
+#include "battle/stage/environment/ColorGrading.h"
+#include "battle/stage/environment/EnvironmentManager.h"
+#include "battle/stage/environment/FieldManager.h"
+#include "battle/stage/environment/ImageEffectManager.h"
+#include "battle/stage/environment/PencilContour.h"
+#include "battle/stage/environment/PostProcessPencil.h"
+#include "battle/stage/environment/Snow.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace Sorvanta {
 
 void RegisterStageComponents()
 {
-    // One line for each component: ComponentRegistry::Add<Type>();
+    ComponentRegistry::Add<BattlePlayerCharaController, BattleEnemyCharaController>();
+    ComponentRegistry::Add<PlayerChara3DModelController, EnemyChara3DModelController>();
+    ComponentRegistry::Add<EnemyLegacyChara3DModelController, EnemyPlayerChara3DModelController>();
+    ComponentRegistry::Add<FieldManager, BattleFieldController, HomeFieldController>();
+    ComponentRegistry::Add<EnvironmentManager, ImageEffectManager, Sample::PostProcessPencil>();
+    ComponentRegistry::Add<Snow, ColorGrading, PencilContour>();
 }
 
 } // namespace Sorvanta
