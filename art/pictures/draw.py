@@ -11,12 +11,18 @@ NIGHT, PANEL, RAISED = "#171A33", "#262B4F", "#38407A"
 LAMP, GLEAM, PAPER, WHITE = "#FFB547", "#FFE3A3", "#F7F0E1", "#FFFFFF"
 FONT = "'M PLUS 2', sans-serif"
 BRASS, WOOD, LEATHER = "#E0AC45", "#8A5A36", "#6B4028"
-ATTRIBUTES = {"None": "#C9B8F0", "Fire": "#F2643D", "Water": "#3FA9E0", "Wood": "#5DBE6B", "Metal": "#D9D3B8",
-              "Earth": "#B9814A"}
+ATTRIBUTES = {
+    "None": "#C9B8F0",
+    "Fire": "#F2643D",
+    "Water": "#3FA9E0",
+    "Wood": "#5DBE6B",
+    "Metal": "#D9D3B8",
+    "Earth": "#B9814A",
+}
 
 
 def channels(colour):
-    return [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return [int(colour[i : i + 2], 16) for i in (1, 3, 5)]
 
 
 def mix(first, second, amount):
@@ -25,11 +31,11 @@ def mix(first, second, amount):
 
 def shaded(colour, amount=1.0):
     """A colour in shadow: darker, and leaning to the violet of the dusk."""
-    dusk = "#" + "".join(f"{round(c * k):02X}" for c, k in zip(channels(colour), (.84, .71, .78)))
+    dusk = "#" + "".join(f"{round(c * k):02X}" for c, k in zip(channels(colour), (0.84, 0.71, 0.78)))
     return mix(colour, dusk, amount)
 
 
-def lit(colour, amount=.4):
+def lit(colour, amount=0.4):
     return mix(colour, "#FFF6DC", amount)
 
 
@@ -40,6 +46,7 @@ def unique(*parts):
 
 
 # Outlines
+
 
 def polar(x, y, radius, degrees):
     """The point at an angle that runs clockwise from straight up."""
@@ -59,11 +66,13 @@ def segments(points, closed):
         if words[i].endswith("^") or (not closed and i in (0, count - 1)):
             return knots[i]
         direction = knots[(i + 1) % count] - knots[i - 1]
-        length = abs(knots[(i + towards) % count] - knots[i]) * .37
+        length = abs(knots[(i + towards) % count] - knots[i]) * 0.37
         return knots[i] + direction / abs(direction) * length * towards
 
-    return [(knots[i], handle(i, 1), handle((i + 1) % count, -1), knots[(i + 1) % count])
-            for i in range(count if closed else count - 1)]
+    return [
+        (knots[i], handle(i, 1), handle((i + 1) % count, -1), knots[(i + 1) % count])
+        for i in range(count if closed else count - 1)
+    ]
 
 
 def curve(points, closed=False):
@@ -92,36 +101,45 @@ def oval(x, y, rx, ry=None):
 
 
 def box(x, y, width, height, r=0):
-    return (f"M{x + r},{y}h{width - 2 * r}q{r},0 {r},{r}v{height - 2 * r}q0,{r} {-r},{r}"
-            f"h{2 * r - width}q{-r},0 {-r},{-r}v{2 * r - height}q0,{-r} {r},{-r}Z")
+    return (
+        f"M{x + r},{y}h{width - 2 * r}q{r},0 {r},{r}v{height - 2 * r}q0,{r} {-r},{r}"
+        f"h{2 * r - width}q{-r},0 {-r},{-r}v{2 * r - height}q0,{-r} {r},{-r}Z"
+    )
 
 
 def star(x, y, outer, inner=None, tips=5, turn=0):
-    radii = (outer, inner or outer * .5)
+    radii = (outer, inner or outer * 0.5)
     return polygon([polar(x, y, radii[i % 2], turn + i * 180 / tips) for i in range(tips * 2)])
 
 
-def spark(x, y, r, waist=.14):
+def spark(x, y, r, waist=0.14):
     w = r * waist
-    return (f"M{x:.1f},{y - r:.1f}Q{x + w:.1f},{y - w:.1f} {x + r:.1f},{y:.1f}Q{x + w:.1f},{y + w:.1f} {x:.1f},{y + r:.1f}"
-            f"Q{x - w:.1f},{y + w:.1f} {x - r:.1f},{y:.1f}Q{x - w:.1f},{y - w:.1f} {x:.1f},{y - r:.1f}Z")
+    return (
+        f"M{x:.1f},{y - r:.1f}Q{x + w:.1f},{y - w:.1f} {x + r:.1f},{y:.1f}Q{x + w:.1f},{y + w:.1f} {x:.1f},{y + r:.1f}"
+        f"Q{x - w:.1f},{y + w:.1f} {x - r:.1f},{y:.1f}Q{x - w:.1f},{y - w:.1f} {x:.1f},{y - r:.1f}Z"
+    )
 
 
 def puff(x, y, rx, ry=None, bumps=9, turn=0):
     """An oval with a scalloped edge: wool, foliage, cloud."""
     ry = ry or rx
-    rim = [polar(0, 0, 1, turn + (i + .18 * math.sin(i * 2.4)) * 360 / bumps) for i in range(bumps)]
+    rim = [polar(0, 0, 1, turn + (i + 0.18 * math.sin(i * 2.4)) * 360 / bumps) for i in range(bumps)]
     rim = [(x + u * rx, y + v * ry) for u, v in rim]
-    arcs = (f"A{math.dist(a, b) * .6:.1f},{math.dist(a, b) * .6:.1f} 0 0 1 {join([b])}"
-            for a, b in zip(rim, rim[1:] + rim[:1]))
+    arcs = (
+        f"A{math.dist(a, b) * .6:.1f},{math.dist(a, b) * .6:.1f} 0 0 1 {join([b])}"
+        for a, b in zip(rim, rim[1:] + rim[:1])
+    )
     return f"M{join(rim[:1])}{''.join(arcs)}Z"
 
 
 def along(points, steps=14):
     """Samples of an open curve, as complex numbers."""
     parts = segments(points, closed=False)
-    samples = [a * (1 - t) ** 3 + 3 * b * t * (1 - t) ** 2 + 3 * c * t * t * (1 - t) + d * t ** 3
-               for a, b, c, d in parts for t in (i / steps for i in range(steps))]
+    samples = [
+        a * (1 - t) ** 3 + 3 * b * t * (1 - t) ** 2 + 3 * c * t * t * (1 - t) + d * t**3
+        for a, b, c, d in parts
+        for t in (i / steps for i in range(steps))
+    ]
     return samples + [parts[-1][3]]
 
 
@@ -149,13 +167,16 @@ def tube(points, *widths):
 
 # Paint
 
+
 def fill(outline, colour, opacity=1):
     return f'<path d="{outline}" fill="{colour}" opacity="{opacity}"/>'
 
 
 def stroke(outline, colour=INK, width=3, opacity=1, dashes="none"):
-    return (f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" '
-            f'stroke-dasharray="{dashes}"/>')
+    return (
+        f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" '
+        f'stroke-dasharray="{dashes}"/>'
+    )
 
 
 def line(points, colour=INK, width=3, opacity=1):
@@ -164,7 +185,7 @@ def line(points, colour=INK, width=3, opacity=1):
 
 def brush(points, colour=INK, width=4, opacity=1):
     """A stroke that swells in the middle."""
-    return fill(tube(points, width * .2, width, width * .2), colour, opacity)
+    return fill(tube(points, width * 0.2, width, width * 0.2), colour, opacity)
 
 
 def clip(outline, *drawings):
@@ -181,19 +202,31 @@ def toon(outline, colour, *inside, depth=9, edge=3.4, rim=2.6, shade=None):
     """An outlined shape lit from the upper left, with one step of shadow and a rim of lamplight."""
     shade = shade or shaded(colour)
     rim = min(rim, depth / 3)
-    return (place(stroke(outline, INK, edge * 2), edge * .15, edge * .2) + fill(outline, shade)
-            + clip(outline, fill(outline, mix(lit(colour, .25), "#FFC978", .5)),
-                   place(fill(outline, shade), -rim), place(stroke(outline, shade, .1), -rim),
-                   place(fill(outline, colour), -depth, -depth * .7), *inside))
+    return (
+        place(stroke(outline, INK, edge * 2), edge * 0.15, edge * 0.2)
+        + fill(outline, shade)
+        + clip(
+            outline,
+            fill(outline, mix(lit(colour, 0.25), "#FFC978", 0.5)),
+            place(fill(outline, shade), -rim),
+            place(stroke(outline, shade, 0.1), -rim),
+            place(fill(outline, colour), -depth, -depth * 0.7),
+            *inside,
+        )
+    )
 
 
 def gradient(*stops, across=False):
     """Definition and paint of a linear gradient; a stop is a colour or (offset, colour[, opacity])."""
     stops = [(i / (len(stops) - 1), stop) if isinstance(stop, str) else stop for i, stop in enumerate(stops)]
     name = unique(stops, across)
-    body = "".join(f'<stop offset="{s[0]:.3f}" stop-color="{s[1]}" stop-opacity="{s[2] if len(s) > 2 else 1}"/>'
-                   for s in stops)
-    return f'<linearGradient id="{name}" x2="{int(across)}" y2="{int(not across)}">{body}</linearGradient>', f"url(#{name})"
+    body = "".join(
+        f'<stop offset="{s[0]:.3f}" stop-color="{s[1]}" stop-opacity="{s[2] if len(s) > 2 else 1}"/>' for s in stops
+    )
+    return (
+        f'<linearGradient id="{name}" x2="{int(across)}" y2="{int(not across)}">{body}</linearGradient>',
+        f"url(#{name})",
+    )
 
 
 def wash(outline, *stops, across=False):
@@ -201,25 +234,32 @@ def wash(outline, *stops, across=False):
     return definition + fill(outline, paint)
 
 
-def glow(x, y, r, colour=LAMP, opacity=.8, ry=None):
+def glow(x, y, r, colour=LAMP, opacity=0.8, ry=None):
     name = unique("glow", colour)
-    stops = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>'
-                    for at, alpha in ((0, 1), (.25, .62), (.5, .27), (.75, .07), (1, 0)))
+    stops = "".join(
+        f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>'
+        for at, alpha in ((0, 1), (0.25, 0.62), (0.5, 0.27), (0.75, 0.07), (1, 0))
+    )
     return f'<radialGradient id="{name}">{stops}</radialGradient>' + fill(oval(x, y, r, ry), f"url(#{name})", opacity)
 
 
 def text(words, x, y, size, colour, edge=0, ink=INK, weight=900, spacing=0):
-    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-weight="{weight}" font-size="{size}" fill="{colour}" '
-            f'stroke="{ink}" stroke-width="{edge * 2}" paint-order="stroke" text-anchor="middle" '
-            f'letter-spacing="{spacing}">{words}</text>')
+    return (
+        f'<text x="{x}" y="{y}" font-family="{FONT}" font-weight="{weight}" font-size="{size}" fill="{colour}" '
+        f'stroke="{ink}" stroke-width="{edge * 2}" paint-order="stroke" text-anchor="middle" '
+        f'letter-spacing="{spacing}">{words}</text>'
+    )
 
 
 # Composition
 
+
 def place(drawing, x=0, y=0, scale=1, turn=0, opacity=1, flip=False):
     drawing = drawing if isinstance(drawing, str) else "".join(drawing)
-    return (f'<g transform="translate({x:.2f} {y:.2f}) rotate({turn:.2f}) scale({-scale if flip else scale:.4f} {scale:.4f})" '
-            f'opacity="{opacity}">{drawing}</g>')
+    return (
+        f'<g transform="translate({x:.2f} {y:.2f}) rotate({turn:.2f}) scale({-scale if flip else scale:.4f} {scale:.4f})" '
+        f'opacity="{opacity}">{drawing}</g>'
+    )
 
 
 def mirrored(*drawings):
@@ -233,17 +273,21 @@ def around(drawing, count, turn=0):
 
 def blurred(drawing, amount):
     name = unique("blur", amount)
-    return (f'<filter id="{name}" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="{amount}"/>'
-            f'</filter><g filter="url(#{name})">{drawing}</g>')
+    return (
+        f'<filter id="{name}" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="{amount}"/>'
+        f'</filter><g filter="url(#{name})">{drawing}</g>'
+    )
 
 
 def picture(width, height, *drawings, view=None, border=None):
     """A whole SVG. The view is (x, y, width) of the part of the drawing that fills it."""
     x, y, across = view or (0, 0, width)
     slices = f' data-border="{border}"' if border else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"{slices} '
-            f'viewBox="{x} {y} {across} {across * height / width}" stroke-linejoin="round" stroke-linecap="round">'
-            f'{"".join(drawings)}</svg>')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"{slices} '
+        f'viewBox="{x} {y} {across} {across * height / width}" stroke-linejoin="round" stroke-linecap="round">'
+        f'{"".join(drawings)}</svg>'
+    )
 
 
 def icon(size, *drawings, span=200):

@@ -6,15 +6,17 @@ from draw import LAMP, box, clip, picture, place
 
 def haloed(figure, width=1.8, colour="#FFE9BE", haze=0):
     """Puts a thin line of light round the silhouette, without which its dark outline is lost on the dark panels."""
-    return (f'<filter id="halo" x="-20%" y="-20%" width="140%" height="140%" color-interpolation-filters="sRGB">'
-            f'<feComponentTransfer in="SourceAlpha"><feFuncA type="linear" slope="4" intercept="-3"/></feComponentTransfer>'
-            f'<feGaussianBlur stdDeviation="{width}"/>'
-            f'<feComponentTransfer result="grown"><feFuncA type="linear" slope="5.5" intercept="-.15"/></feComponentTransfer>'
-            f'<feFlood flood-color="{colour}"/><feComposite in2="grown" operator="in" result="edge"/>'
-            f'<feGaussianBlur in="grown" stdDeviation="8" result="haze"/><feFlood flood-color="{LAMP}" flood-opacity="{haze}"/>'
-            f'<feComposite in2="haze" operator="in"/>'
-            f'<feMerge><feMergeNode/><feMergeNode in="edge"/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
-            f'<g filter="url(#halo)">{figure}</g>')
+    return (
+        f'<filter id="halo" x="-20%" y="-20%" width="140%" height="140%" color-interpolation-filters="sRGB">'
+        f'<feComponentTransfer in="SourceAlpha"><feFuncA type="linear" slope="4" intercept="-3"/></feComponentTransfer>'
+        f'<feGaussianBlur stdDeviation="{width}"/>'
+        f'<feComponentTransfer result="grown"><feFuncA type="linear" slope="5.5" intercept="-.15"/></feComponentTransfer>'
+        f'<feFlood flood-color="{colour}"/><feComposite in2="grown" operator="in" result="edge"/>'
+        f'<feGaussianBlur in="grown" stdDeviation="8" result="haze"/><feFlood flood-color="{LAMP}" flood-opacity="{haze}"/>'
+        f'<feComposite in2="haze" operator="in"/>'
+        f'<feMerge><feMergeNode/><feMergeNode in="edge"/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
+        f'<g filter="url(#halo)">{figure}</g>'
+    )
 
 
 def resized(figure, size):
@@ -27,7 +29,7 @@ def full_figure(figure, size=1):
 
 
 def close_up(width, figure):
-    return picture(width, round(width * .56), figure, view=(-330, -170, 680))
+    return picture(width, round(width * 0.56), figure, view=(-330, -170, 680))
 
 
 def head_icon(figure, backdrop=""):

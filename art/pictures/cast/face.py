@@ -37,6 +37,7 @@ class Look:
 @dataclass(frozen=True)
 class Expression:
     """Lids and mouth default to the look's, and "own" is its battle mouth. A brow is the height of its inner and its outer end."""
+
     lids: tuple = (None, None)
     brows: tuple = ((-25, -22), (-25, -22))
     mouth: str = None
@@ -62,15 +63,29 @@ EXPRESSIONS = {
 def open_eye(look, lid, side, gaze):
     words = LIDS[lid].split()
     outline = blob(f"{words[0]}^ {words[1]} {words[2]} {words[3]}^ 26,17 14,30 -12,30 -23,17")
-    dark = mix(shaded(look.iris), INK, .62)
-    iris = (inked(oval(0, 2, 19.5, 28), dark, wash(box(-22, -26, 44, 58), (.2, dark), (.8, look.iris)),
-                  fill(oval(0, 25, 14, 11), lit(look.iris, .55)), fill(oval(0, 0, 9, 14), mix(dark, INK, .6)), edge=1.6, ink=dark)
-            + fill(oval(-8, -9, 7.5, 8.5), WHITE) + fill(oval(9, 13, 3.6), WHITE))
+    dark = mix(shaded(look.iris), INK, 0.62)
+    iris = (
+        inked(
+            oval(0, 2, 19.5, 28),
+            dark,
+            wash(box(-22, -26, 44, 58), (0.2, dark), (0.8, look.iris)),
+            fill(oval(0, 25, 14, 11), lit(look.iris, 0.55)),
+            fill(oval(0, 0, 9, 14), mix(dark, INK, 0.6)),
+            edge=1.6,
+            ink=dark,
+        )
+        + fill(oval(-8, -9, 7.5, 8.5), WHITE)
+        + fill(oval(9, 13, 3.6), WHITE)
+    )
     x, y = map(float, words[3].split(","))
     flick = fill(tube(f"{x - 4},{y - 3} {x + 4},{y - 4} {x + 11},{y - 11}", 8, 1), INK) if look.lashes else ""
-    return (fill(outline, WHITE) + clip(outline, place(iris, gaze * side, flip=side < 0),
-                                        place(line(LIDS[lid], "#40306A", 14, .2), 0, 4))
-            + fill(tube(LIDS[lid], 3, 9.5, 6), INK) + flick + brush("-9,31 4,32 17,28", mix(look.skin, INK, .6), 2.6))
+    return (
+        fill(outline, WHITE)
+        + clip(outline, place(iris, gaze * side, flip=side < 0), place(line(LIDS[lid], "#40306A", 14, 0.2), 0, 4))
+        + fill(tube(LIDS[lid], 3, 9.5, 6), INK)
+        + flick
+        + brush("-9,31 4,32 17,28", mix(look.skin, INK, 0.6), 2.6)
+    )
 
 
 def eye(look, lid, side, gaze):
@@ -85,7 +100,9 @@ def eye(look, lid, side, gaze):
 
 def mouth(kind):
     def opened(points, teeth=True):
-        return inked(blob(points), MOUTH, fill(oval(3, 21, 16, 12), TONGUE), fill(box(-30, -20, 60, 17), WHITE) * teeth, edge=2.4)
+        return inked(
+            blob(points), MOUTH, fill(oval(3, 21, 16, 12), TONGUE), fill(box(-30, -20, 60, 17), WHITE) * teeth, edge=2.4
+        )
 
     return {
         "smile": brush("-15,-2 -5,6 7,6 17,-3", INK, 4.6),
@@ -94,16 +111,26 @@ def mouth(kind):
         "small": opened("-8,0 0,-4 8,0 6,10 -6,10", False),
         "laugh": opened("-23,-9^ 0,-8 24,-10^ 17,12 0,21 -16,12"),
         "shout": opened("-15,-7 0,-10 15,-7 22,16^ 0,17 -22,16^"),
-        "grin": inked(blob("-20,-6^ 1,-4 21,-7^ 15,9 0,14 -14,9"), WHITE, line("12,-6 11,2", INK, 1.8, .5), edge=2.4),
+        "grin": inked(blob("-20,-6^ 1,-4 21,-7^ 15,9 0,14 -14,9"), WHITE, line("12,-6 11,2", INK, 1.8, 0.5), edge=2.4),
         "firm": brush("-11,6 0,1 11,6", INK, 4.6),
         "wobble": line("-15,6 -7,1 2,6 10,2 16,5", INK, 3.6),
-        "wince": inked(blob("-20,0 -10,-5 0,-3 10,-5 21,0 19,13 0,10 -18,13"), WHITE, line("-22,4 0,3 22,4", INK, 1.8, .6), edge=2.4),
+        "wince": inked(
+            blob("-20,0 -10,-5 0,-3 10,-5 21,0 19,13 0,10 -18,13"),
+            WHITE,
+            line("-22,4 0,3 22,4", INK, 1.8, 0.6),
+            edge=2.4,
+        ),
     }[kind]
 
 
 def brows(look, expression):
     def brow(inner, outer):
-        outline = tube(f"30,{inner} 52,{(inner + outer) / 2 - 6} 76,{outer}", look.brow_width * .8, look.brow_width, look.brow_width * .35)
+        outline = tube(
+            f"30,{inner} 52,{(inner + outer) / 2 - 6} 76,{outer}",
+            look.brow_width * 0.8,
+            look.brow_width,
+            look.brow_width * 0.35,
+        )
         return toon(outline, look.brow, depth=5, edge=2.6) if look.brow_width > 12 else fill(outline, look.brow)
 
     left, right = expression.brows
@@ -113,25 +140,66 @@ def brows(look, expression):
 def head(look, face, fringe="", hair="", hat="", beard="", whiskers="", ears=True):
     """The fringe is the outline that shades the forehead; a beard lies under the mouth and whiskers over it."""
     expression = EXPRESSIONS[face]
-    shade = mix(look.skin, "#D9706A", .36)
-    cheek = glow(0, 0, 36, BLUSH, .95, 22) + stroke("M-9,-3l-3,7M1,-3l-3,7M11,-3l-3,7", "#E06A66", 2, .6)
+    shade = mix(look.skin, "#D9706A", 0.36)
+    cheek = glow(0, 0, 36, BLUSH, 0.95, 22) + stroke("M-9,-3l-3,7M1,-3l-3,7M11,-3l-3,7", "#E06A66", 2, 0.6)
     ear = inked(oval(118, 36, 17, 22), look.skin, brush("122,24 128,36 120,48", shade, 6), edge=3.4)
-    return "".join([
-        mirrored(ear) * ears,
-        toon(SKULL, look.skin, place(fill(fringe, shade), 3, 13), place(cheek, TURN - 76, 68), place(cheek, TURN + 73, 68),
-             look.marks, depth=7, shade=shade),
-        *(eye(look, lid or look.lids, side, expression.gaze) for lid, side in zip(expression.lids, (-1, 1))),
-        brush("14,52 17,56 14,60", mix(shade, INK, .25), 3.4),
-        beard, place(mouth(look.battle_mouth if expression.mouth == "own" else expression.mouth or look.mouth), TURN + 2, 92 if beard else 79), whiskers,
-        hair, brows(look, expression), hat, expression.extra])
+    return "".join(
+        [
+            mirrored(ear) * ears,
+            toon(
+                SKULL,
+                look.skin,
+                place(fill(fringe, shade), 3, 13),
+                place(cheek, TURN - 76, 68),
+                place(cheek, TURN + 73, 68),
+                look.marks,
+                depth=7,
+                shade=shade,
+            ),
+            *(eye(look, lid or look.lids, side, expression.gaze) for lid, side in zip(expression.lids, (-1, 1))),
+            brush("14,52 17,56 14,60", mix(shade, INK, 0.25), 3.4),
+            beard,
+            place(
+                mouth(look.battle_mouth if expression.mouth == "own" else expression.mouth or look.mouth),
+                TURN + 2,
+                92 if beard else 79,
+            ),
+            whiskers,
+            hair,
+            brows(look, expression),
+            hat,
+            expression.extra,
+        ]
+    )
 
 
 def locks(outline, colour, *strands, gleam=None, gleam_y=-66):
     """Hair: a mass with a few drawn strands and, unless a hat hides it, a broken band of light."""
-    band = "".join(fill(tube(f"{x},{gleam_y + x * x / 420 - h} {x * 1.04},{gleam_y + x * x / 420} {x * 1.1},{gleam_y + x * x / 420 + h}",
-                             2, w, 2), gleam)
-                   for x, w, h in ((-88, 9, 10), (-70, 14, 15), (-50, 9, 10), (-24, 16, 13), (34, 12, 11), (58, 15, 14), (80, 8, 9))) if gleam else ""
-    return toon(outline, colour, band, *(brush(strand, mix(colour, INK, .5), 3.6) for strand in strands), depth=8)
+    band = (
+        "".join(
+            fill(
+                tube(
+                    f"{x},{gleam_y + x * x / 420 - h} {x * 1.04},{gleam_y + x * x / 420} {x * 1.1},{gleam_y + x * x / 420 + h}",
+                    2,
+                    w,
+                    2,
+                ),
+                gleam,
+            )
+            for x, w, h in (
+                (-88, 9, 10),
+                (-70, 14, 15),
+                (-50, 9, 10),
+                (-24, 16, 13),
+                (34, 12, 11),
+                (58, 15, 14),
+                (80, 8, 9),
+            )
+        )
+        if gleam
+        else ""
+    )
+    return toon(outline, colour, band, *(brush(strand, mix(colour, INK, 0.5), 3.6) for strand in strands), depth=8)
 
 
 def freckles():
