@@ -13,6 +13,9 @@ public:
 
     ObjectBuilder(const std::shared_ptr<const DataNode>& definition, Ref<GameObject> parent);
 
+    /// The tree before any creation hook has run, for a tool that inspects it.
+    GameObject& Root() const { return *root; }
+
     /// Logs what went wrong, and runs the creation hooks.
     Ref<GameObject> BringToLife();
     /// Destroys the tree, and gives what went wrong.

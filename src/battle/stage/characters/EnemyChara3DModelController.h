@@ -56,6 +56,7 @@ public:
     void Fade(bool isFadeOut, Action onCompleted = {});
     const Asset<Sprite>& GetCutInSprite() const { return selectedModelInfo.cutInSprite; }
     int SelectedModelInfoIndex() const { return selectedModelInfoIndex; }
+    int ModelInfoCount() const { return static_cast<int>(modelInfoList.size()); }
 
 protected:
     void SelectModelInfo(int modelInfoIndex);

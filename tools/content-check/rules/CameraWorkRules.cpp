@@ -1,0 +1,2 @@
+#include "content-check/rules/Rules.h"
+namespace Sorvanta::ContentCheck { void CheckCameraWorks(Report&) {} }
