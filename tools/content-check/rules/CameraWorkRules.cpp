@@ -1,2 +1,0 @@
-#include "content-check/rules/Rules.h"
-namespace Sorvanta::ContentCheck { void CheckCameraWorks(Report&) {} }
