@@ -2,7 +2,7 @@
 
 #include "app/Hooks.h"
 #include "app/components/Components.h"
-#include "core/base/Namespaces.h"
+#include "core/audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scenes.h"
 
@@ -26,6 +26,7 @@ void InstallGame()
 
 void StartGame(std::string firstScene)
 {
+    SoundManager::CreateInstance();
     Scenes::Load(std::move(firstScene), Scenes::Mode::Single);
 }
 

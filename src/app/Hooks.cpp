@@ -1,7 +1,26 @@
 #include "app/Hooks.h"
 
+#include "core/audio/SoundManager.h"
+#include "core/services/AdManager.h"
+#include "core/services/HouseAdNetwork.h"
+#include "core/state/GameHooks.h"
+#include "core/ui/popups/OkPopup.h"
+#include "core/ui/popups/PopupManager.h"
+
 namespace Sorvanta {
 
-void InstallHooks() {}
+void InstallHooks()
+{
+    Singleton<AdNetworks>().primary = std::make_shared<HouseAdNetwork>();
+
+    GameHooks& hooks = GameHooks::Instance();
+    hooks.showNotice = [](std::string_view title, std::string_view message) {
+        PopupManager::Instance().Open<OkPopup>()->SetUp(title, message);
+    };
+    hooks.initializeAds = [](Action onMovieAdError, Action onMovieAdNotReady) {
+        AdManager::Instance().Initialize({}, std::move(onMovieAdError), std::move(onMovieAdNotReady));
+    };
+    hooks.onRestored = [] { SoundManager::Instance().ChangeBgmVolume(1); };
+}
 
 } // namespace Sorvanta

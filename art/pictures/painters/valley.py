@@ -1,4 +1,4 @@
-"""The valley at dusk (behind the menus and in the rewarded clip) and the pictures of the curtain."""
+"""The valley at dusk (behind the menus and in the built-in ads) and the pictures of the curtain."""
 
 import math
 import random
@@ -94,6 +94,13 @@ def valley(sky, ridges, sun, lamps):
     return svg(WIDTH, HEIGHT, "".join(body))
 
 
+def banner():
+    dice = random.Random(5)
+    body = [gradient("sky", [(0, "#1B1E3D"), (1, "#4A3A69")]), '<rect width="750" height="100" fill="url(#sky)"/>']
+    body += [*motes(dice, 40, 80), *ridge(dice, 0, 92, 30, ("#171A33", "#171A33"), 34, [640])]
+    return svg(WIDTH, 100, "".join(body), 1.5)
+
+
 def band():
     """Pale, so that it takes each character's colour."""
     dice = random.Random(3)
@@ -118,7 +125,7 @@ def lantern():
 <circle cx="64" cy="30" r="9" fill="none" stroke="#D9A441" stroke-width="4"/><path d="M45 56H83L79 98H49Z" fill="#FFE3A3"/>
 <path d="M39 57L55 39H73L89 57ZM46 97H82V107H46Z" fill="#D9A441"/></g>
 <path d="M64 63Q76 79 72 86A9 9 0 0 1 56 86Q52 79 64 63Z" fill="#F2843D"/>"""
-    return svg(128, 140, body, 1.5)
+    return svg(128, 140, body, 3)
 
 
 def pictures():
@@ -128,6 +135,7 @@ def pictures():
     yield "scenery/Valley", valley(
         [(0, "#171A33"), (0.4, "#38407A"), (0.72, "#A2608A"), (1, "#FFA866")],
         [("#5B4A85", "#96638A"), ("#3E3C73", "#66507F"), ("#2A2D59", "#41406F"), ("#171A33", "#1D2040")], 1, True)
+    yield "scenery/Banner", banner()
     yield "scenery/Glow", svg(256, 256, glow(128, 128, 128))
     yield "curtain/Band", band()
     yield "curtain/Rule", rule()

@@ -3,6 +3,7 @@
 #include "core/base/AnimatorExtension.h"
 #include "core/scenes/MainCameraManager.h"
 #include "core/state/GameManager.h"
+#include "core/ui/ToastManager.h"
 #include "platform/data/Fields.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -46,6 +47,7 @@ void SceneBase::OnBeforeEndAnimation(Action onCompleted)
 {
     if (!isDataChanged)
         return onCompleted();
+    ToastManager::Instance().ShowSaveToast();
     GameManager::Instance().SaveData(std::move(onCompleted));
 }
 

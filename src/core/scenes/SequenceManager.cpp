@@ -3,7 +3,8 @@
 #include "core/scenes/AdditiveBGScene.h"
 #include "core/scenes/MainModel.h"
 #include "core/scenes/TransitionManager.h"
-#include "core/state/GameHooks.h"
+#include "core/ui/popups/OkPopup.h"
+#include "core/ui/popups/PopupManager.h"
 #include "platform/base/Log.h"
 
 namespace Sorvanta {
@@ -89,7 +90,7 @@ void SequenceManager::MoveToTitleScene()
 void SequenceManager::ReturnFromFailedBattle()
 {
     // The popup outlives the scenes, and is there when the curtain opens.
-    Call(GameHooks::Instance().showNotice, "エラー", "バトルを開始できませんでした。");
+    PopupManager::Instance().Open<OkPopup>()->SetUp("エラー", "バトルを開始できませんでした。");
     if (TransitionManager::IsOnTransition())
         EnterShell();
     else
