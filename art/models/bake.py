@@ -6,7 +6,7 @@
 import sys
 from pathlib import Path
 
-from enemies import beasts, moths, sentry, spirits, wildfolk
+from enemies import beasts, cut_ins, moths, sentry, spirits, wildfolk
 from fields import beacon, homes, marsh, mine, wood
 from heroes import boldo, faces, luka, mimosa, neri
 from kit import glb
@@ -14,14 +14,25 @@ from kit import glb
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 HEROES = {"Luka": luka, "Boldo": boldo, "Neri": neri, "Mimosa": mimosa}
+# How each is built, then the height at the centre of its cut-in and how much height that takes in.
 ENEMIES = {
-    "DarkGhost1": spirits.soot_puff, "DarkGhost2": spirits.wisp, "Shadow": spirits.shadow, "Moth": moths.dust_moth,
-    "Mushroom": wildfolk.mushroom, "ReedStalker": wildfolk.reed_stalker, "Golem": wildfolk.golem, "Sentry": sentry.build,
-    "BossOwl": beasts.owl, "BossToad": beasts.toad, "BossMole": beasts.mole, "BossMoth": moths.great_moth,
+    "DarkGhost1": (spirits.soot_puff, 0.68, 1.0),
+    "DarkGhost2": (spirits.wisp, 0.9, 0.95),
+    "Shadow": (spirits.shadow, 1.14, 0.95),
+    "Moth": (moths.dust_moth, 1.2, 1.15),
+    "Mushroom": (wildfolk.mushroom, 0.85, 1.0),
+    "ReedStalker": (wildfolk.reed_stalker, 1.75, 1.25),
+    "Golem": (wildfolk.golem, 1.5, 1.15),
+    "Sentry": (sentry.build, 1.4, 1.2),
+    "BossOwl": (beasts.owl, 2.5, 2.1),
+    "BossToad": (beasts.toad, 2.0, 2.0),
+    "BossMole": (beasts.mole, 2.25, 2.0),
+    "BossMoth": (moths.great_moth, 2.95, 2.5),
 }
 SCENERY = {
     "fields/BattleField01": marsh.build, "fields/BattleField02": wood.build, "fields/BattleField03": mine.build,
-    "fields/BattleField04": beacon.build, "fields/HomeField01": homes.cottage_yard, "fields/HomeField02": homes.ferry_camp,
+    "fields/BattleField04": beacon.build, "fields/HomeField01": homes.cottage_yard,
+    "fields/HomeField02": homes.ferry_camp,
     "props/GiftLantern": homes.gift_lantern,
 }
 
@@ -44,7 +55,11 @@ def bake_hero(name):
 
 
 def bake_enemy(name):
-    write_model(f"enemies/{name}", ENEMIES[name]())
+    build, *framing = ENEMIES[name]
+    model = build()
+    write_model(f"enemies/{name}", model)
+    for variant in cut_ins.variants(ASSETS / "templates", name):
+        write(f"pictures/{variant['cutInSprite']}.png", cut_ins.png(model, variant, *framing))
 
 
 def bake_scenery(path):
@@ -52,7 +67,8 @@ def bake_scenery(path):
 
 
 def main(names):
-    jobs = {Path(key).name: (bake, key) for bake, keys in ((bake_hero, HEROES), (bake_enemy, ENEMIES), (bake_scenery, SCENERY)) for key in keys}
+    jobs = {Path(key).name: (bake, key)
+            for bake, keys in ((bake_hero, HEROES), (bake_enemy, ENEMIES), (bake_scenery, SCENERY)) for key in keys}
     unknown = [name for name in names if name not in jobs]
     if unknown:
         sys.exit(f"bake: no such model: {', '.join(unknown)}")

@@ -34,27 +34,36 @@ class Creature:
         self.add(join(meshes).bind(bone))
 
     def limb(self, bone, parent, joint, *meshes, soft=None):
-        """Adds a bone with its meshes, and their twins when its name ends in L. Up to the point `soft` they bend, not pivot."""
+        """Adds a bone with its meshes, and their twins when its name ends in L.
+
+        With the point `soft` they bend all the way to it, instead of pivoting at the joint.
+        """
         mesh = join(meshes).bind(bone) if soft is None else join(meshes).bind(parent).bend(bone, joint, soft)
         is_paired = bone.endswith("L")
         (self.rig.add_pair if is_paired else self.rig.add)(bone, parent, joint)
         self.add(mesh.pair() if is_paired else mesh)
 
     def finish(self, seconds, idle, wind_up, strike, gather, release, flutter=()):
-        """Makes the three motions: `idle` is swings (see `waves`), the rest are poses, and `flutter` swings through all three."""
-        self.model.parts = [Part("body", join(self.pieces), {"outline": round(0.016 * self.size ** 0.6, 3)}, {"shadow": self.shadow})]
+        """Makes the three motions. `idle` is swings (see `waves`) that repeat after `seconds`.
+
+        Attack goes through the poses `wind_up` and `strike`, Magic through `gather` and `release`.
+        The swings of `flutter` go on through all three.
+        """
+        self.model.parts = [Part("body", join(self.pieces), {"outline": round(0.016 * self.size ** 0.6, 3)},
+                                 {"shadow": self.shadow})]
         idle_clip = looped("Idle", seconds, {}, both_sides([*idle, *flutter]))
         poses = [dict(both_sides(pose.items())) for pose in (wind_up, strike, gather, release)]
-        self.model.clips = [idle_clip, *(fluttering(clip, both_sides(flutter), seconds) for clip in
-                                         (attack(*poses[:2], self.size), magic(*poses[2:])))]
+        self.model.clips = [idle_clip, *(fluttering(clip, both_sides(flutter), seconds)
+                                         for clip in (attack(*poses[:2], self.size), magic(*poses[2:])))]
         return self.model
 
 
 def both_sides(rows):
-    """Rows of (channel, value, ...), with the mirror image of each left-hand rotation whose twin has no row of its own."""
+    """Adds to rows of (channel, value, ...) the mirror image of each left-hand rotation whose twin has no row."""
     rows = list(rows)
     named = {row[0] for row in rows}
-    return rows + [(twin_name(channel), vec(value) * (1, -1, -1), *rest) for channel, value, *rest in rows if twin_name(channel) not in named]
+    return (rows + [(twin_name(channel), vec(value) * (1, -1, -1), *rest) for channel, value, *rest in rows
+                    if twin_name(channel) not in named])
 
 
 def fluttering(clip, swings, seconds):
@@ -77,7 +86,8 @@ def attack(wind_up, strike, size):
 
 
 def magic(gather, release):
-    shivers = {0.3 + 0.08 * beat: dict(gather, root=(0, 0, 2.5 * (-1) ** beat), root_size=squash(0.06 + 0.02 * beat)) for beat in range(5)}
+    shivers = {0.3 + 0.08 * beat: dict(gather, root=(0, 0, 2.5 * (-1) ** beat), root_size=squash(0.06 + 0.02 * beat))
+               for beat in range(5)}
     return keyed("Magic", {}, {
         0: {},
         **shivers,
@@ -94,10 +104,12 @@ def eyes(globe, bearing, elevation, width, height, lid=1.0, slant=0.0, colour=LA
     eye = [rim, patch(oval(width, height, lid, slant), colour).glow().move(z=layer)]
     if pupil:
         top = min(lid / pupil, 1) if lid > 0 else 0.3
-        eye.append(patch(oval(width * pupil, height * pupil * 1.2, top, slant, 10), INK).move(-width * 0.15, min(lid - 0.3, 0) * height * 0.6, 2 * layer))
-    return globe.wrap(join(eye), bearing, elevation, layer).pair()
+        eye.append(patch(oval(width * pupil, height * pupil * 1.2, top, slant, 10),
+                         INK).move(-width * 0.15, min(lid - 0.3, 0) * height * 0.6, 2 * layer))
+    return globe.wrap(join(eye), bearing, elevation, lift=layer).pair()
 
 
 def scatter(count):
     """Bearings and elevations spread evenly over a globe."""
-    return [((index * 137.508 + 180) % 360 - 180, np.degrees(np.arcsin(2 * (index + 0.5) / count - 1))) for index in range(count)]
+    return [((index * 137.508 + 180) % 360 - 180, np.degrees(np.arcsin(2 * (index + 0.5) / count - 1)))
+            for index in range(count)]

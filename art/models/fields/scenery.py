@@ -6,13 +6,14 @@ import numpy as np
 
 from kit.maths import UP, mix, noise, polar, ramp, rgb, unit, vec
 from kit.mesh import join
-from kit.model import Marker, Model, Part
+from kit.model import Model, Part
 from kit.shapes import lathe, loft
 
 LAMPLIGHT = "#FFB547"
 # The ground lies just below zero, so that what is laid on it stays under the figures' shadows.
 GROUND_LEVEL = -0.04
 GROUND_RADII = [*np.arange(0, 9, 0.6), 9, 9.8, 10.8, 12, 13.5, 15.5, 18, 21, 25, 31, 40, 54, 72]
+ANY_WAY = None
 LOOKS = {
     "props": {"outline": 0.025, "rim": 0.5},
     "plants": {"rim": 0, "sway": 0.09, "shade": 0.6},
@@ -38,17 +39,18 @@ class Scenery:
     def spots(self, count, inner, outer, start=0, end=360):
         """Places spread round a ring, between two bearings."""
         step = (end - start) / count
-        return [polar(self.between(inner, outer), start + step * (index + self.between(0.15, 0.85))) for index in range(count)]
+        return [polar(self.between(inner, outer), start + step * (index + self.between(0.15, 0.85)))
+                for index in range(count)]
 
     def put(self, layer, mesh, position=(0, 0, 0), turn=0, shade=0):
-        """Adds a mesh. With `turn` None it faces any way; `shade` is the radius of the dark patch under it."""
-        self.layers[layer].append(mesh.turn(y=self.between(0, 360) if turn is None else turn).at(position))
+        """Adds a mesh. `turn` is an angle or ANY_WAY; `shade` is the radius of the dark patch under it."""
+        self.layers[layer].append(mesh.turn(y=self.between(0, 360) if turn is ANY_WAY else turn).at(position))
         if shade:
             self.shades.append((vec(position), shade))
 
     def strew(self, layer, make, positions, shade=0):
         for position in positions:
-            self.put(layer, make(), position, None, shade)
+            self.put(layer, make(), position, ANY_WAY, shade)
 
     def light(self, position, halo, reach=0, colour=LAMPLIGHT):
         """A halo of a diameter, and a pool of its light on whatever lies within `reach`."""
@@ -67,12 +69,6 @@ class Scenery:
         self.put("props", mesh, position, turn)
         self.light(vec(position) + polar(flame[0], turn + 90) + polar(flame[2], turn, flame[1]), halo, reach)
 
-    def home(self):
-        """Adds the places that the home screen looks up."""
-        places = {"Chara1": ((0, 0, -0.8), 180), "Chara2": ((1.04, 0, 0.45), 192), "Chara3": ((-1.08, 0, 0.6), 172),
-                  "CameraPos": ((0, 2.8, -7.7), 0), "CameraAim": ((0, 1.3, 0), 0), "Reward": ((-1.05, 2.55, 0.6), 0)}
-        self.model.markers += [Marker(name, position, turn=turn) for name, (position, turn) in places.items()]
-
     def lit(self, mesh):
         colours, glows = mesh.colours, mesh.glows
         for position, radius in self.shades:
@@ -88,13 +84,14 @@ class Scenery:
         return replace(mesh, colours=colours, glows=glows)
 
     def finish(self):
-        self.model.parts = [Part(name, self.lit(join(meshes)), LOOKS[name]) for name, meshes in self.layers.items() if meshes]
+        self.model.parts = [Part(name, self.lit(join(meshes)), LOOKS[name]) for name, meshes in self.layers.items()
+                            if meshes]
         return self.model
 
 
 def ground(colour, patches, level=GROUND_LEVEL):
     """The flat land out to the horizon, with soft patches of each (colour, size)."""
-    land = lathe([(radius, level) for radius in reversed(GROUND_RADII)], colour, 44)
+    land = lathe([(radius, level) for radius in reversed(GROUND_RADII)], colour, sides=44)
     for seed, (patch_colour, size) in enumerate(patches):
         land = land.wash(patch_colour, lambda *point: ramp(0, 0.7, noise(np.stack(point, axis=1) * 3 / size, seed)))
     return land
@@ -124,12 +121,14 @@ def paver(corners, colour, joint, top=0.0):
 
 
 def stepping_stone(radius, colour, joint, random):
-    return paver([polar(radius * random.uniform(0.8, 1.15), angle + random.uniform(-12, 12)) for angle in range(0, 360, 60)], colour, joint)
+    return paver([polar(radius * random.uniform(0.8, 1.15), angle + random.uniform(-12, 12))
+                  for angle in range(0, 360, 60)], colour, joint)
 
 
 def paved_ring(inner, outer, count, colours, joint, random, missing=0.0):
     """A course of wedge-shaped stones, of which a share is missing."""
     step, start = 360 / count, random.uniform(0, 360)
     stones = [paver([polar(outer, angle), polar(outer, angle + step), polar(inner, angle + step), polar(inner, angle)],
-                    mix(*colours, random.uniform()), joint) for angle in start + np.arange(count) * step if random.uniform() >= missing]
+                    mix(*colours, random.uniform()), joint) for angle in start + np.arange(count) * step
+              if random.uniform() >= missing]
     return join(stones)

@@ -40,7 +40,8 @@ class Head(Globe):
         return self.centre + (super().point(bearing, elevation, lift) - self.centre) * (cheeks, 1, cheeks)
 
     def patch(self, bearings, elevations, lift, colour, closed=False):
-        return loft([[self.point(bearing, elevation, lift) for bearing in bearings] for elevation in elevations], colour, closed)
+        return loft([[self.point(bearing, elevation, lift) for bearing in bearings] for elevation in elevations],
+                    colour, closed)
 
     def shell(self, hairline, lift, colour, sides=20):
         """A cap of hair from the crown down to the elevation `hairline(bearing)`."""
@@ -55,7 +56,8 @@ class Head(Globe):
     def lock(self, start, end, tip, width, colour, flick=0.0, root=58):
         """A pointed lock that falls from the bearing `start` to the bearing `end` at the elevation `tip`."""
         path = [(start, root, 0.012, width * 0.6), (start * 0.65 + end * 0.35, root * 0.55 + tip * 0.45, 0.036, width),
-                (start * 0.3 + end * 0.7, root * 0.22 + tip * 0.78, 0.036 + flick * 0.3, width * 0.72), (end, tip, 0.02 + flick, 0)]
+                (start * 0.3 + end * 0.7, root * 0.22 + tip * 0.78, 0.036 + flick * 0.3, width * 0.72),
+                (end, tip, 0.02 + flick, 0)]
         return self.strand(path, colour, flat=0.42, sides=4).outline(0.6)
 
 
@@ -102,12 +104,17 @@ class Hero:
         hips = self.build.hips
         mesh = join(meshes).bind("hips").bend("chest", (0, hips + 0.04, 0), (0, hips + 0.22, 0))
         for name, angle in {"Front": 0, "Left": 90, "Back": 180, "Right": 270}.items() if hem else ():
-            self.rig.add_swing("Hem" + name, "hips", [polar(hem[0] / 2, angle, hips + 0.06), polar(hem[0], angle, hem[1])])
-            mesh = mesh.blend(f"swingHem{name}0", lambda x, y, z: 0.7 * ramp(hips + 0.06, hem[1], y)
-                              * np.maximum(cos(np.degrees(np.arctan2(x, z)) - angle), 0) ** 2)
+            self.rig.add_swing("Hem" + name, "hips",
+                               [polar(hem[0] / 2, angle, hips + 0.06), polar(hem[0], angle, hem[1])])
+            mesh = mesh.blend(f"swingHem{name}0",
+                              lambda x, y, z: 0.7 * ramp(hips + 0.06, hem[1],
+                                                         y) * np.maximum(cos(np.degrees(np.arctan2(x, z)) - angle),
+                                                                         0) ** 2)
         for thigh, side in (("thighL", 1), ("thighR", -1)) if hem else ():
             # Knees push the front of a hem ahead of them.
-            mesh = mesh.blend(thigh, lambda x, y, z: 0.6 * ramp(hips + 0.04, hips - 0.14, y) * ramp(-0.08, 0.1, z) * ramp(-0.1, 0.1, x * side))
+            mesh = mesh.blend(thigh,
+                              lambda x, y, z: 0.6 * ramp(hips + 0.04, hips - 0.14,
+                                                         y) * ramp(-0.08, 0.1, z) * ramp(-0.1, 0.1, x * side))
         self.add(mesh)
 
     def arms(self, sleeve, colour, hand_colour, hand_size=0.056):
@@ -115,22 +122,25 @@ class Hero:
         def along(share):
             return self.shoulder + ARM_DIRECTION * self.build.arm * share
 
-        arm = tube([(*along(share), *rest) for share, *rest in sleeve], colour, 8)
+        arm = tube([(*along(share), *rest) for share, *rest in sleeve], colour, sides=8)
         arm = arm.bind("armL").bend("forearmL", along(0.32), along(0.68))
-        thumb = blob(hand_size * 0.45, hand_colour, 6).at(vec((-0.3, 0.45, 0.75)) * hand_size).outline(0)
-        fist = (blob(vec((1, 1.02, 1.08)) * hand_size, hand_colour, 8, 6) + thumb).at(self.hand).bind("handL")
+        thumb = blob(hand_size * 0.45, hand_colour, sides=6).at(vec((-0.3, 0.45, 0.75)) * hand_size).outline(0)
+        fist = (blob(vec((1, 1.02, 1.08)) * hand_size, hand_colour, sides=8, rings=6)
+                + thumb).at(self.hand).bind("handL")
         self.add((arm + fist).pair())
 
     def legs(self, profile, colour, boot_colour, sole_colour, boot_size=1.0):
         """Adds both legs from a lathe profile, which includes the shaft of the boot."""
         knee = self.rig.rest["shinL"][1]
-        leg = lathe(profile, colour, 8).bind("thighL").bend("shinL", (0, knee + 0.06, 0), (0, knee - 0.06, 0))
-        shoe = lathe([(0, 0), (0.07, 0), (0.076, 0.026, boot_colour), (0.074, 0.06), (0.052, 0.105), (0, 0.125)], sole_colour, 10)
+        leg = lathe(profile, colour, sides=8).bind("thighL").bend("shinL", (0, knee + 0.06, 0), (0, knee - 0.06, 0))
+        shoe = lathe([(0, 0), (0.07, 0), (0.076, 0.026, boot_colour), (0.074, 0.06), (0.052, 0.105), (0, 0.125)],
+                     sole_colour, sides=10)
         shoe = shoe.scale(boot_size, 1, 1.45 * boot_size).move(z=0.032).bind("footL")
         self.add((leg + shoe).move(x=self.build.stance).pair())
 
     def ears(self):
-        self.wear("head", self.head.stick(blob((0.04, 0.052, 0.035), self.face.skin, 6), 88, -16, 0.008).pair())
+        self.wear("head",
+                  self.head.stick(blob((0.04, 0.052, 0.035), self.face.skin, sides=6), 88, -16, lift=0.008).pair())
 
     def finish(self, clips):
         head = self.head
@@ -139,7 +149,8 @@ class Hero:
         uvs = 0.5 + (front.points - head.centre)[:, :2] * (1, -1) / (2 * faces.HALF_WIDTH)
         self.model.parts = [
             Part("body", join(self.pieces), {"outline": 0.012}, {"shadow": round(0.42 * self.build.girth, 2)}),
-            Part("face", front, {"shade": 0.3, "rim": 0.3}, texture=faces.png(self.face, "Normal"), uvs=np.clip(uvs, 0.01, 0.99)),
+            Part("face", front, {"shade": 0.3, "rim": 0.3}, texture=faces.png(self.face, "Normal"),
+                 uvs=np.clip(uvs, 0.01, 0.99)),
         ]
         self.model.clips = clips
         return self.model
@@ -163,7 +174,7 @@ def solve(rig, pose):
 
     "left" and "right" are the hands from their shoulders (outwards, up, ahead) in arm's lengths,
     "tool" and "off_tool" how those hands are held, "step_left" and "step_right" the feet from where they stand,
-    and "toe_left" and "toe_right" how the feet are turned.
+    and "toe_left" and "toe_right" how the feet are turned. What hangs from a bone "hook" stays plumb.
     """
     posture = Posture(rig, pose)
     body, origin = posture.world("root")
@@ -176,5 +187,8 @@ def solve(rig, pose):
         posture.face("hand" + side, heading @ rotation(*pose.get(tool, (0, 0, 0))))
         foot = origin + body @ (rig.rest["foot" + side] + vec(pose.get("step_" + name, (0, 0, 0))) * (outwards, 1, 1))
         posture.reach("foot" + side, foot, vec((outwards * 0.2, 0.3, 1)))
-        posture.face("foot" + side, heading @ rotation(*vec(pose.get("toe_" + name, (0, 0, 0))) * (1, outwards, outwards)))
+        posture.face("foot" + side,
+                     heading @ rotation(*vec(pose.get("toe_" + name, (0, 0, 0))) * (1, outwards, outwards)))
+    if "hook" in rig.parents:
+        posture.face("hook", heading @ rotation(*pose.get("hook", (0, 0, 0))))
     return posture

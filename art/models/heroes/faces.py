@@ -32,12 +32,14 @@ class Face:
 
 
 def stroke(path, width, colour=INK):
-    return f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>'
+    return (f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width}" '
+            'stroke-linecap="round" stroke-linejoin="round"/>')
 
 
 def open_mouth(path, tongue_height):
     return (f'<clipPath id="mouth"><path d="{path}"/></clipPath><path d="{path}" fill="{MOUTH}"/>'
-            f'<ellipse cy="{tongue_height}" rx="27" ry="19" fill="{TONGUE}" clip-path="url(#mouth)"/>' + stroke(path, 5, "#5A2230"))
+            f'<ellipse cy="{tongue_height}" rx="27" ry="19" fill="{TONGUE}" clip-path="url(#mouth)"/>'
+            + stroke(path, 5, "#5A2230"))
 
 
 MOUTHS = {
@@ -58,7 +60,8 @@ SHUT_EYES = {
     "tight": stroke("M48-36L-42 8L50 42", 16),
     "dizzy": stroke("M2 6a9 9 0 0 1 16 6a20 20 0 0 1-38-6a32 32 0 0 1 62-2a45 45 0 0 1-88 8", 10),
 }
-BROWS = {"calm": "M-34 2Q4-16 44 4", "raised": "M-34-6Q4-28 44-4", "cross": "M-44 30Q0 12 46-10", "worried": "M-40-8Q-2 14 46 18"}
+BROWS = {"calm": "M-34 2Q4-16 44 4", "raised": "M-34-6Q4-28 44-4", "cross": "M-44 30Q0 12 46-10",
+         "worried": "M-40-8Q-2 14 46 18"}
 
 # Eyes (the name of shut ones, or how far the lid is lowered at the nose and at the temple), brows and mouth.
 EXPRESSIONS = {
@@ -105,7 +108,8 @@ def svg(face, expression):
           <stop offset=".2" stop-color="{face.iris_dark}"/><stop offset=".72" stop-color="{face.iris}"/>
         </linearGradient>
         <radialGradient id="blush">
-          <stop offset=".45" stop-color="{BLUSH}" stop-opacity=".75"/><stop offset="1" stop-color="{BLUSH}" stop-opacity="0"/>
+          <stop offset=".45" stop-color="{BLUSH}" stop-opacity=".75"/>
+          <stop offset="1" stop-color="{BLUSH}" stop-opacity="0"/>
         </radialGradient>
         <rect x="-300" y="-300" width="600" height="600" fill="{face.skin}"/>
         {halves}{stroke("M-3 122h6", 7, "#D9947A")}{face.marks}
@@ -114,7 +118,8 @@ def svg(face, expression):
 
 @lru_cache(maxsize=None)
 def png(face, expression):
-    drawn = subprocess.run(["rsvg-convert", "-w", str(PIXELS)], input=svg(face, expression).encode(), capture_output=True, check=True)
+    drawn = subprocess.run(["rsvg-convert", "-w", str(PIXELS)], input=svg(face, expression).encode(),
+                           capture_output=True, check=True)
     file = io.BytesIO()
     Image.open(io.BytesIO(drawn.stdout)).convert("RGB").save(file, "PNG", optimize=True)
     return file.getvalue()

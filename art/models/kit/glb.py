@@ -32,7 +32,8 @@ def linear(colours):
 
 
 def skin_attributes(mesh, bones):
-    table = np.stack([mesh.weights.get(bone, np.zeros(len(mesh))) for bone in bones] + [np.zeros(len(mesh))] * 3, axis=1)
+    table = np.stack([mesh.weights.get(bone, np.zeros(len(mesh))) for bone in bones] + [np.zeros(len(mesh))] * 3,
+                     axis=1)
     if not np.allclose(table.sum(axis=1), 1):
         raise ValueError("part of a skinned mesh is bound to no bone of its rig")
     joints = np.argsort(-np.round(table, 6), axis=1, kind="stable")[:, :4]
@@ -69,7 +70,8 @@ class Writer:
         self.json["buffers"] = [{"byteLength": len(self.data)}]
         text = json.dumps(self.json, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN\0") + self.data
+        chunks = (struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN\0")
+                  + self.data)
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
     def add(self, kind, entry):
@@ -93,7 +95,8 @@ class Writer:
 
     def add_node(self, node, bone=None):
         index = self.add("nodes", {key: value for key, value in node.items() if value != {}})
-        siblings = self.json["nodes"][self.bones[bone]].setdefault("children", []) if bone else self.json["scenes"][0]["nodes"]
+        siblings = self.json["nodes"][self.bones[bone]].setdefault("children",
+                                                                   []) if bone else self.json["scenes"][0]["nodes"]
         siblings.append(index)
         return index
 
@@ -102,7 +105,8 @@ class Writer:
             self.bones[bone] = self.add_node({"name": bone, "translation": numbers(rig.offset(bone))}, parent)
         inverses = np.tile(np.eye(4), (len(self.bones), 1, 1))
         inverses[:, 3, :3] = -vec(list(rig.rest.values()))
-        self.add("skins", {"joints": list(self.bones.values()), "inverseBindMatrices": self.add_accessor(floats(inverses))})
+        self.add("skins",
+                 {"joints": list(self.bones.values()), "inverseBindMatrices": self.add_accessor(floats(inverses))})
 
     def add_material(self, part):
         surface = {"metallicFactor": 0}
@@ -126,8 +130,10 @@ class Writer:
                      for name, values in vertices.items()}
         # glTF numbers its sets from 0, though a mesh without a texture has no use for the first.
         accessors.setdefault("TEXCOORD_0", accessors["TEXCOORD_1"])
-        primitive = {"attributes": accessors, "indices": self.add_accessor(indices), "material": self.add_material(part)}
-        node = {"name": part.name, "mesh": self.add("meshes", {"name": part.name, "primitives": [primitive]}), "extras": part.extras}
+        primitive = {"attributes": accessors, "indices": self.add_accessor(indices),
+                     "material": self.add_material(part)}
+        node = {"name": part.name, "mesh": self.add("meshes", {"name": part.name, "primitives": [primitive]}),
+                "extras": part.extras}
         self.add_node({**node, "skin": 0} if self.bones else node)
 
     def add_marker(self, marker):
@@ -158,10 +164,12 @@ class Writer:
     def add_clips(self, clips):
         sampled = [self.sample(clip) for clip in clips]
         # What one clip moves, all must key, or a cross-fade would leave it where it was.
-        moved = sorted({key for _, tracks in sampled for key, values in tracks.items() if not self.is_at_rest(*key, values)})
+        moved = sorted({key for _, tracks in sampled for key, values in tracks.items()
+                        if not self.is_at_rest(*key, values)})
         for clip, (times, tracks) in zip(clips, sampled):
             clock = self.add_accessor(times, bounded=True)
             samplers = [{"input": clock, "output": self.add_accessor(tracks[key])} for key in moved]
             channels = [{"sampler": index, "target": {"node": self.bones[bone], "path": path}}
                         for index, (bone, path) in enumerate(moved)]
-            self.add("animations", {"name": clip.name, "samplers": samplers, "channels": channels, "extras": {"loop": clip.loops}})
+            self.add("animations",
+                     {"name": clip.name, "samplers": samplers, "channels": channels, "extras": {"loop": clip.loops}})

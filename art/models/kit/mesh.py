@@ -11,7 +11,7 @@ ATTRIBUTES = ("points", "normals", "colours", "outlines", "glows", "tints")
 
 @dataclass(frozen=True)
 class Mesh:
-    """Every three rows are one triangle. Corners are not shared until the file is written, so colours can meet in crisp edges."""
+    """Every three rows are one triangle. Corners are only shared in the file, so colours can meet in crisp edges."""
 
     points: np.ndarray
     normals: np.ndarray
@@ -58,7 +58,8 @@ class Mesh:
 
     def transform(self, matrix):
         moved = replace(self, points=self.points @ matrix.T, normals=unit(self.normals @ np.linalg.inv(matrix)))
-        return moved if np.linalg.det(matrix) > 0 else moved.corners(np.arange(len(self)).reshape(-1, 3)[:, ::-1].ravel())
+        return moved if np.linalg.det(matrix) > 0 else moved.corners(np.arange(len(self)).reshape(-1, 3)[:, ::
+                                                                                                         -1].ravel())
 
     def move(self, x=0, y=0, z=0):
         return self.at((x, y, z))

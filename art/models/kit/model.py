@@ -42,7 +42,8 @@ class Model:
 
     def halo(self, position, size, colour="#FFB547", bone=None):
         """Adds a soft glow of a diameter."""
-        self.markers.append(Marker(f"halo{len(self.markers)}", position, bone, extras={"halo": colour, "size": round(size, 2)}))
+        self.markers.append(Marker(f"halo{len(self.markers)}", position, bone,
+                                   extras={"halo": colour, "size": round(size, 2)}))
 
     def posture(self, clip_name, time):
         clip = next(clip for clip in self.clips if clip.name == clip_name)

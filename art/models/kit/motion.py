@@ -45,7 +45,10 @@ def ease_through(times, values, time):
 
 
 def keyed(name, base, keys, lags=None):
-    """A motion through {time: pose}. Each key is `base` with some channels replaced; `lags` makes channels follow late."""
+    """A motion through {time: pose}. Each key is `base` with some channels replaced.
+
+    `lags` makes channels follow late, by seconds.
+    """
     times = vec(list(keys))
     poses = [{**base, **pose} for pose in keys.values()]
     channels = dict.fromkeys(channel for pose in poses for channel in pose)

@@ -75,7 +75,8 @@ class Canvas:
         normal = unit(sample(normals))
         lit = mix(base, base * SHADE, ramp(0.12, 0.06, normal @ self.light) * part.look.get("shade", 1))
         grazing = (normal * unit(vec(self.camera.position) - sample(points))).sum(axis=1)
-        lit += RIM * (ramp(0.34, 0.26, grazing) * ramp(-0.2, 0.4, normal[:, 1]) * 0.22 * part.look.get("rim", 1))[:, None]
+        lit += RIM * (ramp(0.34, 0.26,
+                           grazing) * ramp(-0.2, 0.4, normal[:, 1]) * 0.22 * part.look.get("rim", 1))[:, None]
         self.glows[pixels] = sample(mesh.glows[:, None])[:, 0]
         self.colours[pixels] = mix(lit, base, self.glows[pixels])
         if part.look.get("outline"):
@@ -99,4 +100,5 @@ class Canvas:
 
     def image(self):
         pixels = np.column_stack([np.clip(self.colours, 0, 1), np.isfinite(self.depths)])
-        return Image.fromarray(np.round(pixels * 255).astype(np.uint8).reshape(self.camera.height, self.camera.width, 4))
+        return Image.fromarray(np.round(pixels * 255).astype(np.uint8).reshape(self.camera.height,
+                                                                               self.camera.width, 4))

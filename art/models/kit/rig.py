@@ -75,7 +75,8 @@ class Posture:
         along = (distance ** 2 + first ** 2 - second ** 2) / (2 * distance)
         joint = axis * along + unit(bend - axis * (axis @ bend)) * np.sqrt(max(first ** 2 - along ** 2, 0))
         self.rotations[upper] = rotation_between(self.rig.offset(lower), joint)
-        self.rotations[lower] = rotation_between(self.rig.offset(end), self.rotations[upper].T @ (axis * distance - joint))
+        self.rotations[lower] = rotation_between(self.rig.offset(end),
+                                                 self.rotations[upper].T @ (axis * distance - joint))
 
     def deform(self, mesh):
         """The points and normals of a skinned mesh."""

@@ -100,19 +100,21 @@ def block(width, height, depth, colour, taper=1.0):
 
 
 def plate(outline, thickness, colour, steps=1, edge=None):
-    """A cushion facing +z inside a counter-clockwise outline of (x, y), for leaves, wings and blades. `edge` colours its rim."""
+    """A cushion facing +z inside a counter-clockwise outline of (x, y): a leaf or a wing. `edge` colours its rim."""
     outline = vec(outline)
     count = len(outline)
     border = spline(np.concatenate([outline[-1:], outline, outline[:2]]), steps)[steps:steps * (count + 1)]
     centre = border.mean(axis=0)
     levels = [(0, -1), (0.78, -0.7), (1, 0), (0.78, 0.7), (0, 1)] if edge else [(0, -1), (1, 0), (0, 1)]
-    rings = [[(*centre + (point - centre) * share, depth * thickness / 2) for point in border] for share, depth in levels]
+    rings = [[(*centre + (point - centre) * share, depth * thickness / 2) for point in border]
+             for share, depth in levels]
     return loft(rings, [colour, edge, edge, colour] if edge else colour)
 
 
 def leaf(length, width, colour, steps=2):
     """A leaf that grows up from the origin."""
-    return plate([(0, 0), (width / 2, length * 0.42), (0, length), (-width / 2, length * 0.42)], width * 0.25, colour, steps)
+    return plate([(0, 0), (width / 2, length * 0.42), (0, length), (-width / 2, length * 0.42)], width * 0.25, colour,
+                 steps)
 
 
 def disc(width, height, colour, sides=12, bulge=0.25):
@@ -123,7 +125,8 @@ def disc(width, height, colour, sides=12, bulge=0.25):
 
 def star(outer, inner, points):
     """The outline of a star, for `plate`."""
-    return [((inner if index % 2 else outer) * -sin(180 * index / points), (inner if index % 2 else outer) * cos(180 * index / points))
+    return [((inner if index % 2 else outer) * -sin(180 * index / points),
+             (inner if index % 2 else outer) * cos(180 * index / points))
             for index in range(points * 2)]
 
 
