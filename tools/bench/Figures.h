@@ -19,5 +19,6 @@ double Seconds(Work work)
 
 // Each group of figures starts from a clean process state, and says whether it could be measured.
 bool MeasureBattles();
+bool MeasureSaves();
 
 } // namespace Bench

@@ -14,6 +14,7 @@ struct Group {
 
 constexpr Group groups[] = {
     {"battles", Bench::MeasureBattles},
+    {"saves", Bench::MeasureSaves},
 };
 
 } // namespace

@@ -46,9 +46,11 @@ Result<JsonValue> Convert(const Parsed& parsed, int depth)
     return parsed.is_object() ? JsonValue{std::move(members)} : JsonValue{std::move(elements)};
 }
 
-bool NeedsEscape(unsigned char c)
+constexpr auto needsEscape = [](unsigned char c) { return c < ' ' || c == '"' || c == '\\'; };
+
+std::string Escaped(char c)
 {
-    return c < ' ' || c == '"' || c == '\\';
+    return c == '"' || c == '\\' ? std::string{'\\', c} : fmt::format("\\u{:04x}", static_cast<int>(c));
 }
 
 } // namespace
@@ -93,13 +95,13 @@ void JsonWriter::Float(float value)
 void JsonWriter::String(std::string_view value)
 {
     Word("\"");
-    for (const char c : value) {
-        if (!NeedsEscape(static_cast<unsigned char>(c)))
-            text += c;
-        else if (c == '"' || c == '\\')
-            text += {'\\', c};
-        else
-            text += fmt::format("\\u{:04x}", static_cast<int>(c));
+    while (!value.empty()) {
+        const auto plainSize = static_cast<size_t>(std::ranges::find_if(value, needsEscape) - value.begin());
+        text += value.substr(0, plainSize);
+        if (plainSize == value.size())
+            break;
+        text += Escaped(value[plainSize]);
+        value.remove_prefix(plainSize + 1);
     }
     text += '"';
 }
