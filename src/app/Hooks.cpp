@@ -6,6 +6,7 @@
 #include "core/state/GameHooks.h"
 #include "core/ui/popups/OkPopup.h"
 #include "core/ui/popups/PopupManager.h"
+#include "platform/graphics/ShaderProperties.h"
 
 namespace Sorvanta {
 
@@ -19,6 +20,10 @@ void InstallHooks()
     };
     hooks.initializeAds = [](Action onMovieAdError, Action onMovieAdNotReady) {
         AdManager::Instance().Initialize({}, std::move(onMovieAdError), std::move(onMovieAdNotReady));
+    };
+    hooks.setShaderScreenRatio = [](float ratio) {
+        ShaderGlobals().SetFloat("_global_ScreenRatio", ratio);
+        ShaderGlobals().SetKeyword("APPLYASPECTRATIO", true);
     };
     hooks.onRestored = [] { SoundManager::Instance().ChangeBgmVolume(1); };
 }
