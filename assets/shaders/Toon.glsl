@@ -39,12 +39,21 @@ uniform float _Sway;
 uniform float _Unlit;
 uniform float _Spotlight; // How far the surface keeps its own colours in a dim or coloured light.
 
+const vec3 lamplight = vec3(0.92, 0.76, 0.6);
 const vec3 ink = vec3(0.165, 0.118, 0.2);
 
 vec3 Wind(vec3 world)
 {
     float gust = sin(_Time * 1.3 + world.x * 0.5 + world.z * 0.35) + 0.4 * sin(_Time * 2.9 + world.z * 1.1);
     return vec3(0.7, 0.0, 0.3) * gust;
+}
+
+// The light pools where the figures stand, warmed by their lamps, and fades towards the wings.
+vec3 StageLight(vec3 world)
+{
+    float offCentre = length(world.xz * vec2(1.15, 0.8));
+    vec3 pooled = mix(max(_LightColor, lamplight), _LightColor, smoothstep(0.8, 5.0, offCentre));
+    return mix(pooled, _AmbientColor, 0.62 * smoothstep(2.5, 8.5, offCentre));
 }
 
 // Pushes a vertex outwards on the screen, keeping the line between one pixel and a bold stroke at any distance.
@@ -64,7 +73,7 @@ void main()
     world += Wind(world) * _Sway * glowAndTint.y;
     float glow = max(glowAndTint.x, _Unlit);
     vec3 base = color.rgb * _Color.rgb;
-    vec3 light = mix(_LightColor, vec3(1.04, 1.0, 0.95), _Spotlight);
+    vec3 light = mix(StageLight(world), vec3(1.04, 1.0, 0.95), _Spotlight);
     vec3 inLight = base * mix(vec3(1.0), _MainColor, glowAndTint.y) * light;
 #if PASS == 0
     gl_Position = _ViewProjection * vec4(world, 1.0);

@@ -2,6 +2,7 @@
 
 #include "battle/stage/characters/BattleEnemyCharaController.h"
 #include "battle/stage/characters/BattlePlayerCharaController.h"
+#include "battle/stage/characters/FitToCharacter.h"
 #include "battle/stage/environment/ColorGrading.h"
 #include "battle/stage/environment/EnvironmentManager.h"
 #include "battle/stage/environment/FieldManager.h"
@@ -15,7 +16,7 @@ namespace Sorvanta {
 
 void RegisterStageComponents()
 {
-    ComponentRegistry::Add<BattlePlayerCharaController, BattleEnemyCharaController>();
+    ComponentRegistry::Add<BattlePlayerCharaController, BattleEnemyCharaController, FitToCharacter>();
     ComponentRegistry::Add<PlayerChara3DModelController, EnemyChara3DModelController>();
     ComponentRegistry::Add<EnemyLegacyChara3DModelController, EnemyPlayerChara3DModelController>();
     ComponentRegistry::Add<FieldManager, BattleFieldController, HomeFieldController>();

@@ -10,6 +10,9 @@ namespace {
 
 /// By the number of enemies less one, then by slot.
 constexpr std::array<std::array<float, 3>, 3> slotXs{{{0, 0, 0}, {1, -1, -1}, {2, 0, -2}}};
+/// Effects are made for a figure up to this tall, and grow so as not to be lost inside a taller one.
+constexpr float usualHeight = 1.9f;
+constexpr float largestEffectScale = 1.6f;
 
 } // namespace
 
@@ -38,8 +41,12 @@ void BattleEnemyCharaController::Init(int imageId)
 void BattleEnemyCharaController::Load(int imageId)
 {
     const auto* row = MasterDataManager::Instance().GetEnemyResourceById(imageId);
-    if (const auto model = PlaceModel(ResourceLoadManager::Instance().enemyLoader.Get(imageId), charaHolderTr))
-        model->Init(row ? row->subId : 0);
+    const auto model = PlaceModel(ResourceLoadManager::Instance().enemyLoader.Get(imageId), charaHolderTr);
+    if (!model)
+        return;
+    model->Init(row ? row->subId : 0);
+    if (effectHolderTr)
+        effectHolderTr->SetLocalScale(Vector3(std::clamp(model->Height() / usualHeight, 1.0f, largestEffectScale)));
 }
 
 void BattleEnemyCharaController::Release()

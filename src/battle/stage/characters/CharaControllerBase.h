@@ -21,6 +21,9 @@ public:
     /// Empty while it holds no model; requests for the model then do nothing.
     Ref<Chara3DModelControllerBase> Chara3DModelController() const { return chara3DModelController; }
 
+    /// How much larger than usual effects on its character are.
+    float EffectScale() const { return effectHolderTr ? effectHolderTr->LocalScale().x : 1; }
+
     virtual void PlayAnimation(CharaAnimationType animationType);
     void SetSick(bool isSick);
     void SetAlive(bool isAlive);

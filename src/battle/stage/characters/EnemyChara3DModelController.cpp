@@ -4,6 +4,7 @@
 #include "core/base/TimedStreamExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
+#include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Texture.h"
 #include "platform/scene/Template.h"
@@ -62,6 +63,17 @@ std::vector<MeshRenderer*> EnemyChara3DModelController::DescendantRenderers() co
     auto renderers = Object().GetComponentsInChildren<MeshRenderer>();
     std::erase_if(renderers, [this](const MeshRenderer* renderer) { return &renderer->Object() == &Object(); });
     return renderers;
+}
+
+float EnemyChara3DModelController::Height() const
+{
+    float height = 0;
+    for (const MeshRenderer* renderer : DescendantRenderers()) {
+        const Bounds& bounds = renderer->mesh->bounds;
+        const Vector3 top = renderer->Object().TransformPoint(bounds.center + worldUp * (bounds.size.y / 2));
+        height = std::max(height, top.y - Object().Position().y);
+    }
+    return height;
 }
 
 void EnemyChara3DModelController::Tint()

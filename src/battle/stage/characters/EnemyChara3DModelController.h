@@ -55,6 +55,8 @@ public:
     /// Cancels the fade that is running, whose callback is then never called.
     void Fade(bool isFadeOut, Action onCompleted = {});
     const Asset<Sprite>& GetCutInSprite() const { return selectedModelInfo.cutInSprite; }
+    /// How far its meshes reach above its feet, at rest.
+    float Height() const;
     int SelectedModelInfoIndex() const { return selectedModelInfoIndex; }
     int ModelInfoCount() const { return static_cast<int>(modelInfoList.size()); }
 

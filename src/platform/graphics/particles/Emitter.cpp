@@ -47,6 +47,7 @@ void Emitter::Describe(Fields<Emitter>& fields)
     fields.Add("facing", &Emitter::facing);
     fields.Add("glow", &Emitter::glow);
     fields.Add("bias", &Emitter::bias);
+    fields.Add("nearFade", &Emitter::nearFade);
     fields.Add("delay", &Emitter::delay);
     fields.Add("duration", &Emitter::duration);
     fields.Add("burst", &Emitter::burst);
@@ -142,7 +143,7 @@ void Emitter::Clear()
 
 void Emitter::Draw(ParticleBatch& batch, const View& view, const Matrix4& toWorld, Color tint) const
 {
-    const float halfUnit = glm::length(Vector3(toWorld[0])) / 2;
+    const float unit = glm::length(Vector3(toWorld[0]));
     for (const Particle& particle : particles) {
         const float progress = Clamp01(particle.age / particle.lifetime);
         Vector3 place = offset + particle.position;
@@ -150,7 +151,7 @@ void Emitter::Draw(ParticleBatch& batch, const View& view, const Matrix4& toWorl
             place += glm::sin(flutterRates * particle.age + particle.phase * Vector3(1, 2, 3)) * flutter;
 
         const Vector2 factors = scale.keys.empty() ? Vector2(1) : Vector2(scale.Sample(progress));
-        const Vector2 half = factors * Vector2(1, aspect) * (particle.size * halfUnit);
+        const Vector2 half = factors * Vector2(1, aspect) * (particle.size * unit / 2);
         const auto [right, up] = Axes(facing, view, toWorld, particle.velocity);
         const float turn = particle.angle + particle.spin * particle.age;
         const float cosine = std::cos(turn);
@@ -162,8 +163,10 @@ void Emitter::Draw(ParticleBatch& batch, const View& view, const Matrix4& toWorl
                           .shape = shape,
                           .color = color.keys.empty() ? tint : tint * Color::From(color.Sample(progress)),
                           .glow = glow,
-                          .bias = bias};
+                          .bias = bias * unit};
         quad.color.a *= alpha.Evaluate(progress, 1);
+        if (nearFade > 0)
+            quad.color.a *= InverseLerp(nearFade / 2, nearFade, view.DepthOf(quad.center));
         if (facing == ParticleFacing::Upright)
             quad.center += quad.up;
         batch.Add(quad, view);

@@ -49,6 +49,8 @@ private:
     ParticleFacing facing = ParticleFacing::Camera;
     float glow = 0;
     float bias = 0;
+    /// Nearer to the camera than this, particles fade away.
+    float nearFade = 0;
 
     float delay = 0;
     /// How long `rate` applies; 0 is the whole cycle.
