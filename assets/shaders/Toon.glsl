@@ -80,14 +80,14 @@ void main()
     vec3 outwards = normalize(vec4(normal, 0.0) * toWorld);
     vec3 toCamera = normalize(_CameraPosition - world);
     // Figures are lit partly from the camera, so that a face never turns away into shadow.
-    vec3 toLight = normalize(_ToLight + (toCamera * 1.5 + vec3(0.0, 0.5, 0.0)) * _Spotlight);
-    vec3 ambient = mix(_AmbientColor, vec3(0.76, 0.68, 0.84), _Spotlight);
+    vec3 toLight = normalize(_ToLight + (toCamera * 2.4 + vec3(0.0, 0.7, 0.0)) * _Spotlight);
+    vec3 ambient = mix(_AmbientColor, vec3(0.84, 0.72, 0.84), _Spotlight);
     vec3 inShade = mix(inLight, base * mix(vec3(1.0), _ShadowColor, glowAndTint.y) * ambient, _Shade);
     vec3 glowing = base * mix(vec3(1.0), _EmissionColor, glowAndTint.y);
     lit = vec4(mix(inLight, glowing, glow), color.a * _Color.a);
     shaded = mix(inShade, glowing, glow);
     float rim = (1.0 - dot(outwards, toCamera)) * (0.72 + 0.28 * dot(outwards, _ToLight));
-    facing = vec2(dot(outwards, toLight) - 0.22 * _Spotlight - 0.06, rim * min(_Rim * 2.0, 1.0) * (1.0 - glow));
+    facing = vec2(dot(outwards, toLight) - 0.3 * _Spotlight - 0.06, rim * min(_Rim * 2.0, 1.0) * (1.0 - glow));
 #else
     gl_Position = Hull(world, normalize(vec4(hullNormal, 0.0) * toWorld));
     lit = vec4(mix(ink * 0.8, inLight * 0.5, 0.25), 1.0);
