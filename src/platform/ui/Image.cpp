@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/data/Fields.h"
+#include "platform/graphics/Material.h"
 #include "platform/ui/drawing/Painter.h"
 
 namespace Platform {
@@ -40,6 +41,7 @@ void Image::Describe(Fields<Image>& fields)
     fields.Add("fillDirection", &Image::fillDirection);
     fields.Add("borderScale", &Image::borderScale);
     fields.Add("additive", &Image::additive);
+    fields.Add("material", &Image::material);
 }
 
 void Image::SetNativeSize()
@@ -67,7 +69,7 @@ void Image::Draw(Painter& painter, const Surface& surface)
 bool Image::Covers(const Surface& surface, const Rect& screen) const
 {
     const ColorGradient shade = Shaded(color * surface.tint);
-    const bool isSolid = sprite && !additive && fillAmount >= 1 && shade.top.a >= 1 && shade.bottom.a >= 1;
+    const bool isSolid = sprite && !additive && !material && fillAmount >= 1 && shade.top.a >= 1 && shade.bottom.a >= 1;
     const Placement& placement = surface.placement;
     if (!isSolid || surface.clipCount > 0 || placement.right.y != 0 || placement.up.x != 0)
         return false;
@@ -96,7 +98,7 @@ void Image::DrawWhole(Painter& painter, const Surface& surface) const
     const TextureArea area = sprite->Area(painter, std::max(stretch.x, stretch.y) * surface.canvasScale);
     const Rect shares{(shown.min - whole.min) / whole.Size(), (shown.max - whole.min) / whole.Size()};
     Polygon polygon = Piece(shown, PartOf(area.uv, shares), whole);
-    PaintFilled(polygon, painter, surface, {area.texture, additive});
+    PaintFilled(polygon, painter, surface, {area.texture, additive, false, material.get()});
 }
 
 void Image::DrawSliced(Painter& painter, const Surface& surface) const
@@ -113,7 +115,7 @@ void Image::DrawSliced(Painter& painter, const Surface& surface) const
                             rect.max};
     const Vector2 shares[] = {Vector2(0), middle.min, middle.max, Vector2(1)};
     const TextureArea area = sprite->Area(painter, scale * surface.canvasScale);
-    const Brush brush{area.texture, additive, surface.placement.IsUprightAt(surface.canvasScale)};
+    const Brush brush{area.texture, additive, surface.placement.IsUprightAt(surface.canvasScale), material.get()};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const auto cell = [x, y](const Vector2* at) {

@@ -5,6 +5,7 @@
 
 namespace Platform {
 
+class Material;
 struct Brush;
 struct Polygon;
 
@@ -35,6 +36,8 @@ public:
     float borderScale = 1;
     /// Adds light, as a glow does.
     bool additive = false;
+    /// A material whose shader builds on Ui.glsl. It costs a draw call of its own.
+    Asset<Material> material;
 
 private:
     void OnCreate() override;

@@ -1,10 +1,14 @@
 #include "platform/ui/drawing/Painter.h"
 
 #include "platform/base/Singletons.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
 
 namespace Platform {
 namespace {
+
+/// Above the units that a material takes for its own textures.
+constexpr int pictureUnit = 4;
 
 Pixel Premultiplied(const Vector4& color, bool isAdditive)
 {
@@ -16,7 +20,8 @@ Pixel Premultiplied(const Vector4& color, bool isAdditive)
 } // namespace
 
 Painter::Painter()
-    : buffer({{2, AttributeType::Float, offsetof(Vertex, position)},
+    : plainShader(Shader::Find("Ui")),
+      buffer({{2, AttributeType::Float, offsetof(Vertex, position)},
               {2, AttributeType::Float, offsetof(Vertex, uv)},
               {4, AttributeType::UnitByte, offsetof(Vertex, color)}},
              sizeof(Vertex))
@@ -43,8 +48,8 @@ void Painter::Paint(Polygon& polygon, const Surface& surface, const Brush& brush
 
 void Painter::Append(Polygon& polygon, Color tint, const Brush& brush)
 {
-    if (batches.empty() || batches.back().texture != brush.texture)
-        batches.push_back({brush.texture, indices.size(), 0});
+    if (batches.empty() || batches.back().texture != brush.texture || batches.back().material != brush.material)
+        batches.push_back({brush.texture, brush.material, indices.size(), 0});
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Corner& corner : polygon)
         vertices.push_back(
@@ -56,15 +61,13 @@ void Painter::Append(Polygon& polygon, Color tint, const Brush& brush)
 
 void Painter::Flush()
 {
-    if (const auto shader = batches.empty() ? nullptr : Shader::Find("Ui")) {
-        const ShaderProgram& program = shader->Use();
-        program.Set("targetSize", Vector2(targetSize));
+    buffer.Upload(vertices, indices);
+    for (const Batch& batch : batches) {
+        const ShaderProgram& program = batch.material ? batch.material->Apply() : plainShader->Use();
         Gpu::SetState({.blend = BlendMode::Premultiplied});
-        buffer.Upload(vertices, indices);
-        for (const Batch& batch : batches) {
-            program.Set("picture", *batch.texture);
-            buffer.Draw(batch.firstIndex, batch.indexCount);
-        }
+        program.Set("targetSize", Vector2(targetSize));
+        program.Set("picture", *batch.texture, pictureUnit);
+        buffer.Draw(batch.firstIndex, batch.indexCount);
     }
     vertices.clear();
     indices.clear();

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/assets/Asset.h"
 #include "platform/graphics/VertexBuffer.h"
 #include "platform/ui/drawing/Atlas.h"
 #include "platform/ui/drawing/Surface.h"
 
 namespace Platform {
+
+class Material;
+class Shader;
 
 /// A texture and the part of it that holds a picture.
 struct TextureArea {
@@ -21,10 +25,12 @@ struct Brush {
     bool isAdditive = false;
     /// Moves every corner to a whole pixel.
     bool snaps = false;
+    /// Replaces the plain shader.
+    const Material* material = nullptr;
 };
 
-/// Gathers the polygons of a frame, in order, into as few draw calls as their textures allow.
-/// Masks cut the geometry and glows are a matter of alpha, so only a change of texture starts a new call.
+/// Gathers the polygons of a frame, in order, into as few draw calls as it can.
+/// Masks cut the geometry and glows are a matter of alpha, so only another texture or material starts a new call.
 class Painter {
 public:
     Painter();
@@ -56,6 +62,7 @@ private:
 
     struct Batch {
         const Texture* texture;
+        const Material* material;
         size_t firstIndex;
         size_t indexCount;
     };
@@ -63,6 +70,7 @@ private:
     void AddToAtlas(const Bitmap& picture, AtlasSlot& slot);
     void Append(Polygon& polygon, Color tint, const Brush& brush);
 
+    Asset<Shader> plainShader;
     Atlas atlas;
     VertexBuffer buffer;
     Vector2Int targetSize{1};

@@ -21,7 +21,7 @@ namespace {
 constexpr std::array fontFiles{
     "/usr/share/fonts/opentype/mplus/Mplus2-Medium.otf",
     "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf",
-    "/usr/share/fonts/opentype/mplus/Mplus2-Black.otf",
+    "/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf",
     "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
 };
 constexpr std::size_t fallbackFace = fontFiles.size() - 1;

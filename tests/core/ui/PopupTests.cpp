@@ -1,0 +1,110 @@
+#include "core/ui/Ticker.h"
+#include "core/ui/ToastManager.h"
+#include "core/ui/popups/OkCancelPopup.h"
+#include "core/ui/popups/OkPopup.h"
+#include "platform/ui/Canvas.h"
+#include "support/WidgetFixture.h"
+
+namespace Sorvanta {
+namespace {
+
+using Popup = WidgetFixture;
+
+TEST_F(Popup, TheNewestIsOnTopAndBlocksAllBeneathUntilItHasGone)
+{
+    const int& screenClicks =
+        Count(Show(R"(<Object anchor="stretch"><Button/></Object>)").GetComponentInChildren<Button>()->OnClick());
+    const Ref<OkPopup> first = Popups().Open<OkPopup>();
+    const Ref<OkPopup> second = Popups().Open<OkPopup>();
+    Tap({5, 5});
+    Step(settleFrames);
+    const Vector2 closeButton = CenterOf(Part(*second, "Close"));
+
+    Tap(closeButton);
+    Tap(closeButton);
+    EXPECT_TRUE(second->IsHiding());
+    EXPECT_FALSE(first->IsHiding());
+    Step(settleFrames);
+    EXPECT_FALSE(second);
+
+    Tap(closeButton);
+    Tap(closeButton);
+    EXPECT_TRUE(Popups().HasActivePopup());
+    Step(settleFrames);
+    EXPECT_FALSE(Popups().HasActivePopup());
+    EXPECT_EQ(screenClicks, 0);
+}
+
+TEST_F(Popup, HidingActsOnceAndStopsItsButtons)
+{
+    int confirmed = 0;
+    int hidden = 0;
+    const Ref<OkCancelPopup> popup = Popups().Open<OkCancelPopup>();
+    popup->SetUp(
+        "", "", [&] { ++confirmed; }, true);
+    const int& closings = Count(popup->ClosedEvent());
+    Step(settleFrames);
+
+    for (int i = 0; i < 2; ++i)
+        popup->Hide([&] { hidden += !popup; });
+    Tap(Part(*popup, "Ok"));
+    Popups().HideAll();
+    Step(settleFrames);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(hidden, 2);
+}
+
+TEST_F(Popup, AConfirmationThatStaysOpenCanBeConfirmedAgain)
+{
+    int confirmed = 0;
+    const Ref<OkCancelPopup> popup = Popups().Open<OkCancelPopup>();
+    popup->SetUp(
+        "", "", [&] { ++confirmed; }, false);
+    for (const int pause : {settleFrames, 0, settleFrames}) {
+        Step(pause);
+        Tap(Part(*popup, "Ok"));
+    }
+    EXPECT_EQ(confirmed, 2);
+
+    const int& closings = Count(popup->ClosedEvent());
+    Popups().ClearAll();
+    EXPECT_FALSE(Popups().HasActivePopup());
+    EXPECT_EQ(closings, 0);
+}
+
+TEST_F(Popup, AToastThatIsShowingStartsOver)
+{
+    const CanvasGroup& toast = *Part(ToastManager::Instance(), "SaveToast").GetComponent<CanvasGroup>();
+    EXPECT_EQ(toast.alpha, 0);
+    for (int i = 0; i < 2; ++i) {
+        ToastManager::Instance().ShowSaveToast();
+        StepSeconds(1.5f);
+        EXPECT_EQ(toast.alpha, 1);
+    }
+    StepSeconds(1);
+    EXPECT_EQ(toast.alpha, 0);
+}
+
+TEST_F(Popup, ATickerWaitsScrollsToTheEndWaitsAndStartsOver)
+{
+    Ticker& ticker = ShowTemplate<Ticker>("text/Ticker");
+    const auto offsetAfter = [&](int frames) {
+        Step(frames);
+        return ticker.Object().AnchoredPosition().x;
+    };
+    ticker.GetComponent<Text>()->fontSize = 30;
+    ticker.SetUp("あいうえおかきくけこ");
+    EXPECT_EQ(offsetAfter(115), 0);
+    EXPECT_NEAR(offsetAfter(54), -50, 1);
+    EXPECT_EQ(offsetAfter(100), -100);
+    EXPECT_EQ(offsetAfter(20), 0);
+
+    EXPECT_LT(offsetAfter(150), 0);
+    ticker.SetUp("あ");
+    EXPECT_EQ(offsetAfter(10), 0);
+    EXPECT_EQ(offsetAfter(200), 0);
+}
+
+} // namespace
+} // namespace Sorvanta

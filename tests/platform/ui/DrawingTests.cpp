@@ -1,0 +1,174 @@
+#include "platform/assets/AssetFiles.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/system/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/UiFixture.h"
+
+namespace Platform {
+namespace {
+
+constexpr Vector2Int middle{375, 667};
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Pixel black{0, 0, 0, 255};
+
+std::string Box(std::string_view placing, std::string_view image)
+{
+    return fmt::format(R"(<Object {}><Image sprite="ui/White" {}/></Object>)", placing, image);
+}
+
+class UiDrawing : public UiFixture {
+protected:
+    UiDrawing() { Show(Box(R"(anchor="stretch")", R"(color="#000000")"), -1); }
+
+    void Capture() { frame = Renderer::Instance().Capture(); }
+    /// The pixel that far right of and above the middle of the reference screen.
+    Pixel At(int x, int y) const { return frame.At(middle.x + x, frame.height - 1 - middle.y - y); }
+
+    /// Which pixels of a square around the middle are lit.
+    std::vector<bool> InkOf(const GameObject& canvas, std::string_view text)
+    {
+        constexpr int reach = 40;
+        canvas.GetComponentInChildren<Text>()->SetText(text);
+        Capture();
+        std::vector<bool> ink;
+        for (int i = 0; i < 4 * reach * reach; ++i)
+            ink.push_back(At(i % (2 * reach) - reach, i / (2 * reach) - reach).r > 128);
+        return ink;
+    }
+
+    Bitmap frame;
+};
+
+TEST_F(UiDrawing, LaterObjectsAndHigherCanvasesLieOnTopInOneDrawCall)
+{
+    Show(Box(R"(size="20")", R"(color="#0000FF")"), 5);
+    Show(Box(R"(size="100")", R"(color="#FF0000")") + Box(R"(size="60")", R"(color="#00FF00")") +
+         R"(<Object position="0 200"><Text text="灯り" outline="2"/></Object>)");
+    Capture();
+    EXPECT_EQ(At(0, 0), blue);
+    EXPECT_EQ(At(20, 0), green);
+    EXPECT_EQ(At(40, 0), red);
+    EXPECT_EQ(At(60, 0), black);
+    EXPECT_EQ(Renderer::Instance().DrawCalls(), 1);
+}
+
+TEST_F(UiDrawing, MasksNestTurnAndEndWithTheirObject)
+{
+    const std::string wash = Box(R"(size="600")", R"(color="#FF0000")");
+    Show(R"(<Object size="200" rotation="0 0 45"><Mask/>
+              <Object size="600" rotation="0 0 -45" anchor="0.5 0.5" pivot="0 0.5"><Mask/>
+                <Object anchor="left">)" +
+         wash + "</Object></Object></Object>" + Box(R"(size="20" position="-200 0")", R"(color="#00FF00")"));
+    Capture();
+    EXPECT_EQ(At(130, 0), red) << "the tip of the turned mask";
+    EXPECT_EQ(At(90, 90), black) << "outside the turned mask, though inside its bounds";
+    EXPECT_EQ(At(-10, 0), black) << "outside the inner mask";
+    EXPECT_EQ(At(-200, 0), green);
+}
+
+TEST_F(UiDrawing, GroupsMultiplyOpacityAndGlowsAdd)
+{
+    Show(R"(<Object><CanvasGroup alpha="0.5"/><Object><CanvasGroup alpha="0.5"/>)" + Box(R"(size="20")", "") +
+         "</Object></Object>" + Box(R"(size="20" position="50 0")", R"(color="#FF0000")") +
+         Box(R"(size="20" position="50 0")", R"(color="#00FF00" additive="true")"));
+    Capture();
+    EXPECT_NEAR(At(0, 0).g, 64, 1);
+    EXPECT_EQ(At(50, 0), Pixel(255, 255, 0, 255));
+}
+
+TEST_F(UiDrawing, FillsGrowInTheirDirection)
+{
+    Image& image = *Show(Box(R"(size="200")", R"(color="#FF0000")")).GetComponentInChildren<Image>();
+    const struct {
+        FillDirection direction;
+        float amount;
+        /// Top right, bottom right, bottom left and top left.
+        std::string_view lit;
+    } cases[] = {
+        {FillDirection::Right, 0.4f, "..##"},
+        {FillDirection::Left, 0.4f, "##.."},
+        {FillDirection::Up, 0.4f, ".##."},
+        {FillDirection::Down, 0.4f, "#..#"},
+        {FillDirection::Clockwise, 0.25f, "#..."},
+        {FillDirection::Clockwise, 0.7f, "###."},
+        {FillDirection::Anticlockwise, 0.5f, "..##"},
+        {FillDirection::Anticlockwise, 0.7f, ".###"},
+    };
+    for (const auto& [direction, amount, lit] : cases) {
+        image.fillDirection = direction;
+        image.fillAmount = amount;
+        Capture();
+        std::string seen;
+        for (const Pixel pixel : {At(50, 50), At(50, -50), At(-50, -50), At(-50, 50)})
+            seen += pixel == red ? '#' : '.';
+        EXPECT_EQ(seen, lit) << NameOf(direction) << " " << amount;
+    }
+}
+
+TEST_F(UiDrawing, SlicedBordersKeepTheirSizeAndSide)
+{
+    Bitmap picture(24, 24, green);
+    picture.Paste(Bitmap(8, 4, red), 0, 0);
+    WriteAsset("pictures/test/sprites.xml", R"(<Sprites><Sprite name="Frame" border="10 6 4 4"/></Sprites>)");
+    const std::filesystem::path sidecar = *AssetFiles::Locate("pictures/test/sprites.xml");
+    ASSERT_TRUE(picture.SavePng(sidecar.parent_path() / "Frame.png"));
+    Show(R"(<Object size="200" pivot="0 1"><Image sprite="test/Frame"/></Object>)");
+    Capture();
+    EXPECT_EQ(At(7, -4), red);
+    EXPECT_EQ(At(8, -4), green);
+    EXPECT_EQ(At(7, -5), green);
+    EXPECT_EQ(At(199, -200), green);
+}
+
+TEST_F(UiDrawing, JapaneseAndFallbackGlyphsHaveTheirShapes)
+{
+    const GameObject& canvas = Show(R"(<Object><Text fontSize="64"/></Object>)");
+    const auto missing = InkOf(canvas, "\U0001F600");
+    for (const auto* text : {"灯", "あ", "ン", "★"}) {
+        const auto ink = InkOf(canvas, text);
+        EXPECT_GT(std::ranges::count(ink, true), 300) << text;
+        EXPECT_NE(ink, missing) << text;
+    }
+    InkOf(canvas, "口");
+    EXPECT_EQ(At(0, 0), black);
+    EXPECT_GT(At(-23, 0).r, 200);
+    EXPECT_GT(At(23, 0).r, 200);
+}
+
+TEST_F(UiDrawing, PicturesSurviveTheAtlasFillingUpInMidFrame)
+{
+    GameObject& canvas = Show("");
+    constexpr int count = 60;
+    for (int i = 0; i < count; ++i) {
+        GameObject& object = GameObject::Create("Picture", canvas);
+        object.SetPivot({0, 0.5f});
+        object.SetAnchoredPosition({i * 4, 0});
+        object.SetSize({300, 300});
+        object.AddComponent<Image>().sprite = std::make_shared<Sprite>(Bitmap(300, 300, Pixel(i, 0, 0, 255)));
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        Capture();
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(At(i * 4 + 1, 0).r, i);
+    }
+}
+
+TEST_F(UiDrawing, TheCanvasScalesToOtherScreens)
+{
+    GameObject& canvas = Show(Box(R"(name="Corner" anchor="top-right" size="100")", ""));
+    Screen::Current().size = {1500, 3000};
+    Step();
+    EXPECT_EQ(Ui::ScreenRect(*canvas.Find("Corner")), (Rect{{1300, 2800}, {1500, 3000}}));
+
+    Screen::Current().size = {1000, 667};
+    Step();
+    EXPECT_EQ(canvas.Size(), Vector2(2000, 1334));
+    EXPECT_EQ(Ui::ToLocal(canvas, {1000, 667}), Vector2(1000, 667));
+}
+
+} // namespace
+} // namespace Platform

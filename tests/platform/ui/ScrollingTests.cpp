@@ -1,0 +1,118 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/RecyclingList.h"
+#include "support/UiFixture.h"
+
+namespace Platform {
+namespace {
+
+constexpr Vector2 middle{375, 667};
+
+class UiScrolling : public UiFixture {
+protected:
+    /// 400 units of a 2000-unit content are in view, and all of it is a button.
+    ScrollView& ShowList()
+    {
+        return *Show(R"(<Object size="400"><ScrollView content="Content"/><Mask/>
+            <Object name="Content" anchor="top-stretch" size="0 2000"><Button/></Object></Object>)")
+                    .GetComponentInChildren<ScrollView>();
+    }
+};
+
+TEST_F(UiScrolling, ADragIsNeverAClickButAShakyTapIs)
+{
+    ScrollView& list = ShowList();
+    const Button& button = *list.Content().GetComponent<Button>();
+    const int& clicks = Count(button.OnClick());
+    const int& ups = Count(button.OnPointerUp());
+
+    Drag(middle, middle + Vector2(0, 150), 10, 30);
+    Step(30);
+    EXPECT_NEAR(list.Offset(), 135, 1)
+        << "it follows from where the drag was recognised, and a resting finger does not fling";
+    Drag(middle, middle + Vector2(100, 0));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(ups, 2);
+
+    Drag(middle, middle + Vector2(4, 6));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiScrolling, AFlingCoastsUntilATouchStopsItWithoutClicking)
+{
+    ScrollView& list = ShowList();
+    const int& clicks = Count(list.Content().GetComponent<Button>()->OnClick());
+    Drag(middle, middle + Vector2(0, 180), 6);
+    Step(10);
+    EXPECT_GT(list.Offset(), 250);
+    Tap(middle);
+    const float stopped = list.Offset();
+    Step(30);
+    EXPECT_EQ(list.Offset(), stopped);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiScrolling, ItComesToRestWithinItsContent)
+{
+    ScrollView& list = ShowList();
+    Drag(middle, middle - Vector2(0, 300));
+    EXPECT_LT(list.Offset(), -50);
+    Step(90);
+    EXPECT_EQ(list.Offset(), 0);
+
+    Input::FeedPointer(middle);
+    Input::FeedWheel(-100);
+    Step(60);
+    EXPECT_NEAR(list.VerticalPosition(), 0, 1e-4);
+
+    list.SetVerticalPosition(0.75f);
+    EXPECT_EQ(list.Offset(), 400);
+    list.Content().SetSize({400, 100});
+    Step(90);
+    EXPECT_EQ(list.Offset(), 0);
+    EXPECT_EQ(list.VerticalPosition(), 1);
+}
+
+struct NumberedRows final : Owner, RecyclingListSource {
+    int RowCount() const override { return count; }
+    float RowHeight(int) const override { return 100; }
+    GameObject& RowView(RecyclingList& list, int row) override
+    {
+        GameObject& view = list.TakeRowView(rowTemplate).Object();
+        view.name = std::to_string(row);
+        return view;
+    }
+
+    int count = 200;
+    TemplateOf<Button> rowTemplate{*Template::Parse("<Object><Button/></Object>")};
+};
+
+TEST_F(UiScrolling, ARecyclingListShowsTheRightRowsWithAFewViews)
+{
+    RecyclingList& list = *Show(R"(<Object size="400"><RecyclingList content="Content"/><Mask/>
+        <Object name="Content" anchor="top-stretch"/></Object>)")
+                               .GetComponentInChildren<RecyclingList>();
+    const auto nameAt = [](float belowTop) { return Ui::HitTest(middle + Vector2(0, 200 - belowTop)).object->name; };
+    auto rows = std::make_unique<NumberedRows>();
+    list.SetSource(*rows);
+    list.Reload();
+
+    for (const int offset : {50, 250, 19600, 7030}) {
+        list.ScrollTo(offset);
+        Step();
+        EXPECT_EQ(nameAt(1), std::to_string(offset / 100));
+        EXPECT_EQ(nameAt(399), std::to_string((offset + 399) / 100));
+    }
+    EXPECT_EQ(list.Content().ChildCount(), 5);
+
+    rows->count = 2;
+    list.Reload();
+    EXPECT_EQ(nameAt(150), "1");
+    EXPECT_EQ(nameAt(250), "") << "the list itself";
+
+    rows.reset();
+    list.Reload();
+    EXPECT_EQ(nameAt(50), "");
+}
+
+} // namespace
+} // namespace Platform
