@@ -96,7 +96,7 @@ def valley(sky, ridges, sun, lamps):
 
 def banner():
     dice = random.Random(5)
-    body = [gradient("sky", [(0, "#1B1E3D"), (1, "#4A3A69")]), '<rect width="750" height="100" fill="url(#sky)"/>']
+    body = [gradient("sky", [(0, "#12142B"), (1, "#33305A")]), '<rect width="750" height="100" fill="url(#sky)"/>']
     body += [*motes(dice, 40, 80), *ridge(dice, 0, 92, 30, ("#171A33", "#171A33"), 34, [640])]
     return svg(WIDTH, 100, "".join(body), 1.5)
 

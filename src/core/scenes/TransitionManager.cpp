@@ -120,10 +120,8 @@ void TransitionManager::ShowPortrait(const Asset<Sprite>& picture, Color backgro
 {
     charaBaseObj->SetActive(picture != nullptr);
     charaBGImage->color = background;
-    for (const Ref<Image>& image : {charaImageShadow, charaImage}) {
-        image->sprite = picture;
-        image->SetNativeSize();
-    }
+    charaImageShadow->sprite = picture;
+    charaImage->sprite = picture;
 }
 
 } // namespace CommonLibrary

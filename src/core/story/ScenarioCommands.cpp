@@ -102,10 +102,10 @@ class ScenarioTextCommand : public ScenarioCommandBase {
 
     void OnTapped() override
     {
-        if (std::exchange(isAllShown, true))
-            Complete();
-        else
-            ShowImmediately(command.contents);
+        if (!std::exchange(isAllShown, true))
+            return ShowImmediately(command.contents);
+        Messages().HideProceedMark();
+        Complete();
     }
 
     void OnSkipped() override { ShowImmediately(""); }

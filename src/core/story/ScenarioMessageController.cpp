@@ -47,18 +47,12 @@ void ScenarioMessageController::ShowStory(const std::string& message, Action onC
     Type(*storyMessageText, message, std::move(onCompleted));
 }
 
-void ScenarioMessageController::HideCharaMessage()
-{
-    charaMessageObj->SetActive(false);
-    proceedMarkObj->SetActive(false);
-}
-
 void ScenarioMessageController::Type(Text& text, const std::string& message, Action onCompleted)
 {
     // The whole message is laid out from the start, so that no letter jumps to the next line as more appear.
     ShowWhole(text, message);
     text.visibleCharacters = 0;
-    proceedMarkObj->SetActive(false);
+    HideProceedMark();
 
     const auto typeNext = [this, &text, onCompleted = std::move(onCompleted)] {
         if (text.visibleCharacters++ < text.CharacterCount())

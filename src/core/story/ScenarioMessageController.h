@@ -30,7 +30,8 @@ public:
     /// Each stops the typewriter, which then does not call back.
     void ShowCharaMessageImmediately(const std::string& message) { ShowWhole(*charaMessageText, message); }
     void ShowStoryImmediately(const std::string& message) { ShowWhole(*storyMessageText, message); }
-    void HideCharaMessage();
+    void HideCharaMessage() { charaMessageObj->SetActive(false); }
+    void HideProceedMark() { proceedMarkObj->SetActive(false); }
 
 private:
     void Type(Text& text, const std::string& message, Action onCompleted);
