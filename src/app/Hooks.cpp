@@ -1,11 +1,14 @@
 #include "app/Hooks.h"
 
+#include "battle/stage/camerawork/CameraWorkObject.h"
+#include "content/loading/ResourceLoadManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/services/AdManager.h"
 #include "core/services/HouseAdNetwork.h"
 #include "core/state/GameHooks.h"
 #include "core/ui/popups/OkPopup.h"
 #include "core/ui/popups/PopupManager.h"
+#include "platform/data/FieldReaders.h"
 #include "platform/graphics/ShaderProperties.h"
 
 namespace Sorvanta {
@@ -13,6 +16,7 @@ namespace Sorvanta {
 void InstallHooks()
 {
     Singleton<AdNetworks>().primary = std::make_shared<HouseAdNetwork>();
+    ResourceLoadManager::Instance().cameraWorkLoader.SetAssetType(AssetTypeOf<CameraWork::CameraWorkObject>());
 
     GameHooks& hooks = GameHooks::Instance();
     hooks.showNotice = [](std::string_view title, std::string_view message) {
