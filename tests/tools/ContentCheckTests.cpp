@@ -83,6 +83,8 @@ TEST(ContentCheck, FindsFaultsInTheOtherAssets)
         {"QuestMaster", "2", "storyId", "999", "storyId: the catalogue has no such story"},
         {"HomeFieldMaster", "2", "fieldId", "77", "fieldId"},
         {"HelpMaster", "1", "title", "\U0001F999", "title: the fonts have no U+1F999"},
+        {"SpellcardMaster", "1002", "cameraWorkId", "201", "cameraWorkId: it is made for the other side"},
+        {"CameraWorkResourceMaster", "1001", "resourceName", "HeroStrike", "one BattleResult action"},
     };
     std::vector<std::string> places;
     for (const Fault& fault : faults)
@@ -90,6 +92,8 @@ TEST(ContentCheck, FindsFaultsInTheOtherAssets)
     engine.WriteAsset("stories/Stray.xml",
                       R"(<ScenarioScript><SetNpcChara slot="1" id="77" name="?"/></ScenarioScript>)");
     engine.WriteAsset("templates/Unknown.xml", "<Object>\n<NoSuchComponent/></Object>");
+    engine.WriteAsset("templates/Mute.xml",
+                      R"(<Object><Text/><LocalizationHelper categoryAndKey="No.Such"/></Object>)");
     engine.WriteAsset("templates/Endless.xml",
                       R"(<Object><Animator><State name="Hide" duration="1" loop="true"/></Animator></Object>)");
 
@@ -98,6 +102,7 @@ TEST(ContentCheck, FindsFaultsInTheOtherAssets)
         EXPECT_THAT(problems, Contains(AllOf(StartsWith(places[i]), HasSubstr(faults[i].expected))));
     EXPECT_THAT(problems, Contains(StartsWith("stories/Stray.xml: id 77 has no picture")));
     EXPECT_THAT(problems, Contains(StartsWith("templates/Unknown.xml:2:")));
+    EXPECT_THAT(problems, Contains(StartsWith("templates/Mute.xml:1: the localization table")));
     EXPECT_THAT(problems, Contains(AllOf(StartsWith("templates/Endless.xml"), HasSubstr("\"Hide\", which loops"))));
 }
 

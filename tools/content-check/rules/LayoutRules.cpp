@@ -1,4 +1,5 @@
 #include "content-check/rules/Rules.h"
+#include "core/localization/LocalizationManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetFiles.h"
 #include "platform/assets/Assets.h"
@@ -12,10 +13,25 @@ namespace Sorvanta::ContentCheck {
 namespace {
 
 /// The states whose end the code waits for, wherever they occur.
-constexpr std::string_view awaitedStates[] = {
-    "Show",     "Hide",       "HideWithCommand",     "Selected",  "Disposed",           "Buff",    "Debuff",
-    "SlideIn",  "SlideOut",   "FadeIn",              "FadeOut",   "Attack1",            "Attack2", "Magic",
-    "Damaged",  "ShowPlayer", "ShowPlayerSpellCard", "ShowEnemy", "ShowEnemySpellCard"};
+constexpr std::string_view awaitedStates[] = {"Show",
+                                              "Hide",
+                                              "HideWithCommand",
+                                              "Selected",
+                                              "Disposed",
+                                              "Buff",
+                                              "Debuff",
+                                              "SlideIn",
+                                              "SlideOut",
+                                              "FadeIn",
+                                              "FadeOut",
+                                              "Attack1",
+                                              "Attack2",
+                                              "Magic",
+                                              "Damaged",
+                                              "ShowPlayer",
+                                              "ShowPlayerSpellCard",
+                                              "ShowEnemy",
+                                              "ShowEnemySpellCard"};
 
 /// Adds the templates that the node builds on.
 void CollectBases(const DataNode& node, std::set<std::string>& bases)
@@ -32,8 +48,18 @@ void CheckAnimator(Report& report, const std::string& path, Animator& animator)
         report.Add(fmt::format("{}: {}", path, fault.reason));
     for (std::string_view name : awaitedStates) {
         if (const auto state = animator.StateInfo(name); state && state->isLooping)
-            report.Add(fmt::format("{}: {}: the code waits for \"{}\", which loops", path, animator.Object().Path(), name));
+            report.Add(
+                fmt::format("{}: {}: the code waits for \"{}\", which loops", path, animator.Object().Path(), name));
     }
+}
+
+void CheckLocalizedKeys(Report& report, const DataNode& node)
+{
+    const DataNode::Attribute* key = node.Find("categoryAndKey");
+    if (key && LocalizationManager::GetLocalizedString(key->value).empty())
+        report.Add(key->origin.Blame(fmt::format("the localization table has no \"{}\"", key->value)).reason);
+    for (const DataNode& child : node.children)
+        CheckLocalizedKeys(report, child);
 }
 
 /// Makes the objects without bringing them to life, so that no screen starts.
@@ -41,7 +67,9 @@ void CheckObjects(Report& report, const std::string& path)
 {
     if (const Result<Asset<Template>> loaded = Template::Load(path); !loaded)
         return report.Add(loaded.Reason());
-    ObjectBuilder builder(std::make_shared<const DataNode>(std::move(*LoadDocument(path))), {});
+    const auto description = std::make_shared<const DataNode>(std::move(*LoadDocument(path)));
+    CheckLocalizedKeys(report, *description);
+    ObjectBuilder builder(description, {});
     for (Animator* animator : builder.Root().GetComponentsInChildren<Animator>())
         CheckAnimator(report, path, *animator);
     for (const Failure& failure : builder.Abandon())

@@ -13,7 +13,7 @@ std::vector<std::string> FindProblems()
             report.Add(std::string(line));
     });
     if (CheckTables(report)) {
-        for (auto check : {CheckAssetKeys, CheckStories, CheckLayouts, CheckTexts})
+        for (auto check : {CheckAssetKeys, CheckCameraWorks, CheckStories, CheckLayouts, CheckTexts})
             check(report);
     }
     Log::Redirect(std::move(previous));
