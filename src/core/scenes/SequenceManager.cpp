@@ -17,7 +17,7 @@ constexpr int loadingSceneFrames = 60;
 template <class Root = SceneBase>
 Root* GetSceneBase(const SceneHandle& scene)
 {
-    return scene && scene->ChildCount() > 0 ? scene->Child(0).GetComponent<Root>() : nullptr;
+    return scene ? scene->GetComponentInChildren<Root>() : nullptr;
 }
 
 /// Gives the scene, or completes without a value when it cannot be loaded.
@@ -38,7 +38,7 @@ Stream<SceneHandle> LoadSceneWithRoot(SceneType sceneType, Scenes::Mode mode = S
     return LoadScene(sceneType, mode).Where([](const SceneHandle& scene) {
         if (GetSceneBase(scene))
             return true;
-        Log::Error("The first object of the scene {} has no root component.", scene->name);
+        Log::Error("The scene {} has no root component.", scene->name);
         Scenes::Unload(scene);
         return false;
     });
