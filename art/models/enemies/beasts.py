@@ -18,8 +18,8 @@ LEAVES = ("#3F7A48", "#5C9A4A", "#86B552", "#D9A441")
 
 def owl_head():
     head = Globe((0, 2.38, 0.08), (1.0, 0.76, 0.86))
-    mask = head.wrap(patch(oval(0.53, 0.52, sides=18), "#4A3428")
-                     + patch(oval(0.47, 0.46, sides=18), CREAM).move(z=0.015), 26, -4, lift=0.02).pair()
+    mask = (head.wrap(patch(oval(0.53, 0.52, sides=18), "#4A3428") + patch(oval(0.47, 0.46, sides=18), CREAM)
+                      .move(z=0.015), 26, -4, lift=0.02).pair())
     face = Globe(head.centre, head.radii + 0.04)
     bags = face.wrap(patch(oval(0.3, 0.25), "#A48CB4"), 25, -11).pair()
     lids = face.wrap(patch(oval(0.29, 0.25), "#8A6A50"), 25, -1, lift=0.014).pair()
@@ -39,8 +39,8 @@ def owl_brow():
              tube([(1.05, 3.1, 0.53, 0.045), (1.35, 3.14, 0.5, 0.035), (1.55, 3.26, 0.5, 0)], BARK, sides=5)]
     shoots = [leaf(0.3, 0.17, LEAVES[2]).turn(z=lean).at(place)
               for place, lean in (((0.66, 3.2, 0.7), -35), ((1.22, 3.42, 0.43), 45), ((1.45, 3.2, 0.5), -15))]
-    fruit = (rod((1.36, 3.12, 0.5), (1.36, 2.9, 0.5), 0.012, INK, sides=3)
-             + blob((0.1, 0.13, 0.1), WHITE, sides=8).move(1.36, 2.8, 0.5).glow())
+    fruit = (rod((1.36, 3.12, 0.5), (1.36, 2.9, 0.5), 0.012, INK, sides=3) + blob((0.1, 0.13, 0.1), WHITE, sides=8)
+             .move(1.36, 2.8, 0.5).glow())
     return join([bough, fruit, *twigs, *shoots]).tint().pair()
 
 
@@ -88,17 +88,16 @@ def add_toad_body(beast):
                  TOAD_BELLY, sides=20)
     tongue = blob((0.5, 0.1, 0.55), "#F2857F", sides=10).move(0, 1.54, 0.55)
     beast.wear("body",
-               join([back.mesh(TOAD_SKIN,
-                               sides=18).fade(TOAD_BACK, 1, 1.9).wash(TOAD_BELLY, lambda x, y, z: ramp(0.55, 0.8, z)),
-                     *warts, *reeds, bowl.scale(1.22, 1, 0.98).move(0, 1.55, 0.3), tongue]).tint())
-    beast.limb("throat", "body", (0, 1.1, 0.6),
-               blob((0.72, 0.5, 0.52), "#FFFBD8",
-                    sides=14).fade("#7FD8C8", 0.3, -0.5).move(0, 0.92, 0.8).glow(0.85).tint())
+               join([back.mesh(TOAD_SKIN, sides=18).fade(TOAD_BACK, 1, 1.9)
+                     .wash(TOAD_BELLY, lambda x, y, z: ramp(0.55, 0.8, z)), *warts, *reeds,
+                     bowl.scale(1.22, 1, 0.98).move(0, 1.55, 0.3), tongue]).tint())
+    beast.limb("throat", "body", (0, 1.1, 0.6), blob((0.72, 0.5, 0.52), "#FFFBD8", sides=14).fade("#7FD8C8", 0.3, -0.5)
+               .move(0, 0.86, 0.86).glow(0.85).tint())
 
 
 def add_toad_head(beast):
-    dome = lathe([(0, 0.1), (0.88, 0.02, TOAD_SKIN), (1, -0.02), (1.04, 0.06), (0.94, 0.3), (0.62, 0.56), (0, 0.68)],
-                 "#8E2F4C", sides=20).fade(TOAD_BACK, 0.2, 0.7, 0.7)
+    dome = (lathe([(0, 0.1), (0.88, 0.02, TOAD_SKIN), (1, -0.02), (1.04, 0.06), (0.94, 0.3), (0.62, 0.56), (0, 0.68)],
+                  "#8E2F4C", sides=20).fade(TOAD_BACK, 0.2, 0.7, 0.7))
     ball = Globe((0.66, 2.12, 0.66), 0.33)
     eye = join([ball.mesh(TOAD_SKIN, sides=12).tint(), ball.wrap(patch(oval(0.3, 0.28, 0.2), INK), 14, 2),
                 ball.wrap(patch(oval(0.26, 0.24, 0.12), "#FFD35C"), 14, 2, lift=0.018).glow(),
@@ -143,10 +142,10 @@ def bell_helmet():
     bell = lathe([(0, 0.3), (0.86, 0, bronze), (1.0, 0), (0.99, 0.1, "#4FA08C"), (0.9, 0.16, bronze), (0.76, 0.36),
                   (0.69, 0.62, "#E8B94A"), (0.7, 0.64), (0.68, 0.72, bronze), (0.66, 0.73), (0.58, 0.95), (0.34, 1.1),
                   (0, 1.14)], "#4A3226", sides=20)
-    crack = tube([(*polar(radius + 0.005, angle, height), width)
-                  for radius, angle, height, width in ((1.0, 20, 0.02, 0.05), (0.89, 27, 0.18, 0.04),
-                                                       (0.77, 17, 0.35, 0.035), (0.72, 28, 0.52, 0.025),
-                                                       (0.69, 22, 0.7, 0))], WHITE, sides=4).glow().outline(0)
+    crack = (tube([(*polar(radius + 0.005, angle, height), width)
+                   for radius, angle, height, width in ((1.0, 20, 0.02, 0.05), (0.89, 27, 0.18, 0.04),
+                                                        (0.77, 17, 0.35, 0.035), (0.72, 28, 0.52, 0.025),
+                                                        (0.69, 22, 0.7, 0))], WHITE, sides=4).glow().outline(0))
     return join([bell, crack, hoop(0.18, 0.06, bronze, sides=10).turn(x=90).move(y=1.24),
                  disc(0.05, 0.05, "#E8B94A", sides=6, bulge=0.9).move(0, 0.83, 0.625).ring(12)])
 
@@ -156,9 +155,8 @@ def add_mole_body(beast):
     bib = [trunk.strand([(bearing * 0.8, elevation + 14, 0, 0.1), (bearing, elevation, 0.04, 0.22),
                          (bearing, elevation - 24, 0.07, 0)], "#D9BC98", flat=0.25, sides=4)
            for elevation, bearings in ((-6, (-20, 0, 20)), (16, (-33, -11, 11, 33))) for bearing in bearings]
-    spikes = [crystal(height,
-                      WHITE).turn(x=62).at(trunk.point(0, elevation, -0.15)
-                                           - trunk.centre).turn(y=bearing).at(trunk.centre)
+    spikes = [crystal(height, WHITE).turn(x=62).at(trunk.point(0, elevation, -0.15) - trunk.centre).turn(y=bearing)
+              .at(trunk.centre)
               for bearing, elevation, height in ((105, 38, 1.1), (135, 20, 0.9), (160, 42, 1.3), (185, 12, 0.9),
                                                  (215, 36, 1.2), (250, 40, 1.25), (240, 8, 0.7))]
     beast.wear("body", join([trunk.mesh(MOLE_FUR, sides=18).fade("#3C3048", 0.9, 0), *bib, *spikes]).tint())
@@ -178,18 +176,17 @@ def add_mole_head(beast):
 
 
 def add_mole_paws(beast):
-    claws = [tube([(0, 0, 0, 0.12), (0, 0.3, 0.03, 0.125), (0, 0.68, 0.2, 0)], "#EDE6D6", sides=6, steps=2,
-                  flat=0.5).move(y=0.22).turn(z=lean) for lean in (-42, -14, 14, 42)]
-    paw = join([blob((0.4, 0.36, 0.17), MOLE_SKIN, sides=10),
-                *claws]).turn(-38, 0, 172).turn(y=12).move(1.12, 1.05, 0.85)
+    claws = [tube([(0, 0, 0, 0.12), (0, 0.3, 0.03, 0.125), (0, 0.68, 0.2, 0)], "#EDE6D6", sides=6, steps=2, flat=0.5)
+             .move(y=0.22).turn(z=lean) for lean in (-42, -14, 14, 42)]
+    paw = (join([blob((0.4, 0.36, 0.17), MOLE_SKIN, sides=10), *claws]).turn(-38, 0, 172).turn(y=12)
+           .move(1.12, 1.05, 0.85))
     beast.limb("armL", "body", (0.85, 1.5, 0.1),
                (tube([(0.75, 1.55, 0.1, 0.36), (1.2, 1.35, 0.35, 0.31), (1.14, 1.15, 0.74, 0.22)], MOLE_FUR, sides=8,
                      steps=2) + paw).tint())
     toes = [tube([(0, 0.1, 0.2, 0.09), (0, 0.1, 0.42, 0.08), (0, 0.01, 0.62, 0)], "#EDE6D6", sides=5).turn(y=angle)
             for angle in (-24, 0, 24)]
-    beast.wear("root",
-               join([blob((0.3, 0.16, 0.4), MOLE_SKIN, sides=10).move(y=0.14),
-                     *toes]).turn(y=22).move(0.55, 0, 0.62).tint().pair())
+    beast.wear("root", join([blob((0.3, 0.16, 0.4), MOLE_SKIN, sides=10).move(y=0.14), *toes]).turn(y=22)
+               .move(0.55, 0, 0.62).tint().pair())
 
 
 def mole():

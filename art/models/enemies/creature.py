@@ -49,7 +49,7 @@ class Creature:
         Attack goes through the poses `wind_up` and `strike`, Magic through `gather` and `release`.
         The swings of `flutter` go on through all three.
         """
-        self.model.parts = [Part("body", join(self.pieces), {"outline": round(0.016 * self.size ** 0.6, 3)},
+        self.model.parts = [Part("body", join(self.pieces), {"outline": round(0.016 * self.size ** 0.6, 3), "rim": 0.7},
                                  {"shadow": self.shadow})]
         idle_clip = looped("Idle", seconds, {}, both_sides([*idle, *flutter]))
         poses = [dict(both_sides(pose.items())) for pose in (wind_up, strike, gather, release)]
@@ -104,8 +104,8 @@ def eyes(globe, bearing, elevation, width, height, lid=1.0, slant=0.0, colour=LA
     eye = [rim, patch(oval(width, height, lid, slant), colour).glow().move(z=layer)]
     if pupil:
         top = min(lid / pupil, 1) if lid > 0 else 0.3
-        eye.append(patch(oval(width * pupil, height * pupil * 1.2, top, slant, 10),
-                         INK).move(-width * 0.15, min(lid - 0.3, 0) * height * 0.6, 2 * layer))
+        eye.append(patch(oval(width * pupil, height * pupil * 1.2, top, slant, 10), INK)
+                   .move(-width * 0.15, min(lid - 0.3, 0) * height * 0.6, 2 * layer))
     return globe.wrap(join(eye), bearing, elevation, lift=layer).pair()
 
 

@@ -39,5 +39,5 @@ def png(model, variant, eye_level, framed):
                 variant.get("emissionColor", WHITE))
     file = io.BytesIO()
     canvas.image().resize((WIDTH, HEIGHT), Image.LANCZOS).save(file, "PNG")
-    return subprocess.run(["pngquant", "--nofs", "--strip", "96", "-"], input=file.getvalue(), capture_output=True,
-                          check=True).stdout
+    return (subprocess.run(["pngquant", "--nofs", "--strip", "96", "-"], input=file.getvalue(), capture_output=True,
+                           check=True).stdout)

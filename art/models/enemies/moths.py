@@ -41,8 +41,8 @@ def dust_moth():
     moth = Creature(pivot=0.95, shadow=0.45)
     head = Globe((0, 1.16, 0.08), (0.27, 0.23, 0.23))
     glints = head.stick(disc(0.024, 0.03, WHITE, sides=8), 27, 9, lift=0.05).glow()
-    eye = head.stick(blob((0.085, 0.105, 0.055), INK, sides=10).fade("#8A5CC8", 0, -0.1), 32, -2,
-                     lift=-0.005).outline(0)
+    eye = (head.stick(blob((0.085, 0.105, 0.055), INK, sides=10).fade("#8A5CC8", 0, -0.1), 32, -2, lift=-0.005)
+           .outline(0))
     legs = [tube([(0.12, height, 0.14, 0.035), (0.19, height - 0.03, 0.28, 0.035), (0.1, height - 0.08, 0.35, 0)],
                  "#4A3C55", sides=5).pair() for height in (0.84, 0.72)]
     moth.wear("body", ruff(0.27, 0.6, 9, FUR).move(0, 0.95, 0.04), *legs)
@@ -52,8 +52,8 @@ def dust_moth():
              for index, point in enumerate(stalk[2:]) for side in (40, -75)]
     moth.limb("crest", "head", (0, 1.34, 0.14),
               join([tube([(*point, 0.014) for point in stalk], "#4A3C55", sides=4), *barbs]).outline(0.5).pair())
-    moth.limb("tail", "body", (0, 0.85, 0),
-              abdomen(WHITE, "#6A6078").scale(0.27, 0.48, 0.27).turn(x=14).move(y=0.85).tint())
+    moth.limb("tail", "body", (0, 0.85, 0), abdomen(WHITE, "#6A6078").scale(0.27, 0.48, 0.27).turn(x=14).move(y=0.85)
+              .tint())
     for bone, outline, spot in (("wingL", FORE_WING, (0.47, 0.27, 0.14)),
                                 ("hindWingL", HIND_WING, (0.31, -0.25, 0.09))):
         wing = (plate(outline, 0.04, WHITE, steps=3, edge="#7A7088").tint()
@@ -71,16 +71,16 @@ def dust_moth():
 
 def crescent(radius, thickness, colour):
     """A moon in the xy plane, open towards +y."""
-    return tube([(radius * sin(angle), -radius * cos(angle), 0, thickness * cos(angle * 90 / 140))
-                 for angle in np.linspace(-140, 140, 11)], colour, sides=5, flat=0.45).glow().tint()
+    return (tube([(radius * sin(angle), -radius * cos(angle), 0, thickness * cos(angle * 90 / 140))
+                  for angle in np.linspace(-140, 140, 11)], colour, sides=5, flat=0.45).glow().tint())
 
 
 def starry_wing(outline, moon, seed):
     random = np.random.RandomState(seed)
     border = vec(outline)
     centre = border.mean(axis=0)
-    wing = plate(outline, 0.05, "#232566", steps=3,
-                 edge="#7E8CE6").wash("#7A48B0", lambda x, y, z: 0.8 - np.hypot(x, y) * 0.7).glow(0.35).tint(0.6)
+    wing = (plate(outline, 0.05, "#232566", steps=3, edge="#7E8CE6")
+            .wash("#7A48B0", lambda x, y, z: 0.8 - np.hypot(x, y) * 0.7).glow(0.35).tint(0.6))
     stars = [on_both_faces(plate(star(size, size * 0.36, 4), 0.01, WHITE), *centre + (corner - centre) * share, 0.028)
              for corner in spline(np.vstack([border, border[:1]]), 2)[1:-1]
              for size, share in [(random.uniform(0.035, 0.085), random.uniform(0.42, 0.72))]]
@@ -93,10 +93,8 @@ def great_moth():
     head = Globe((0, 2.72, 0.2), (0.42, 0.38, 0.36))
     arms = [tube([(0.25, height, 0.25, 0.07), (0.48, height - 0.16, 0.5, 0.06), (0.2, height - 0.2, 0.72, 0.05),
                   (0.06, height - 0.12, 0.74, 0)], "#2E2A5C", sides=6, steps=2).pair() for height in (2.0, 1.72)]
-    moth.wear("body",
-              (ruff(0.54, 0.6, 12, WHITE).move(0, 2.36, 0.1)
-               + ruff(0.42, 1.1, 9, "#DAD6F5").move(0, 2.1, 0.1)).tint(0.6), *arms,
-              blob(0.15, WHITE, sides=10).move(0, 1.78, 0.76).glow().tint())
+    moth.wear("body", (ruff(0.54, 0.6, 12, WHITE).move(0, 2.36, 0.1) + ruff(0.42, 1.1, 9, "#DAD6F5").move(0, 2.1, 0.1))
+              .tint(0.6), *arms, blob(0.15, WHITE, sides=10).move(0, 1.78, 0.76).glow().tint())
     moth.model.halo((0, 1.78, 0.8), 1.3, "#FFD98A", "body")
     brow = [head.strand([(bearing * 0.3, 22, 0, 0.03), (bearing * 0.7, 46, 0.05, 0.12), (bearing, 62, 0.26, 0)], WHITE,
                         flat=0.5) for bearing in (-75, 0, 75)]
@@ -104,10 +102,10 @@ def great_moth():
               eyes(head, 29, -3, 0.13, 0.12, lid=0.35, slant=0.4, colour="#BFF0FF", pupil=0), join(brow).tint(0.6))
     feeler = tube([(0.14, 3.0, 0.3, 0.03), (0.24, 3.3, 0.36, 0.024), (0.44, 3.5, 0.32, 0.02)], "#DAD6F5", sides=5,
                   steps=2)
-    moth.limb("crest", "head", (0, 3, 0.3),
-              (feeler + crescent(0.24, 0.085, WHITE).turn(z=-35).move(0.57, 3.68, 0.32)).pair())
-    moth.limb("tail", "body", (0, 1.85, 0),
-              abdomen("#39357A", "#C9C6F0").scale(0.5, 1.3, 0.5).turn(x=8).move(y=1.85).tint(0.6))
+    moth.limb("crest", "head", (0, 3, 0.3), (feeler + crescent(0.24, 0.085, WHITE).turn(z=-35).move(0.57, 3.68, 0.32))
+              .pair())
+    moth.limb("tail", "body", (0, 1.85, 0), abdomen("#39357A", "#C9C6F0").scale(0.5, 1.3, 0.5).turn(x=8).move(y=1.85)
+              .tint(0.6))
     for bone, outline, moon, seed in (("wingL", GREAT_FORE_WING, 0.2, 1), ("hindWingL", GREAT_HIND_WING, 0.13, 2)):
         moth.limb(bone, "body", (0.2, 2.25, -0.25),
                   starry_wing(outline, moon, seed).scale(1.12).turn(y=12).move(0.2, 2.25, -0.25))

@@ -9,9 +9,9 @@ BRASS, COPPER, IRON, VERDIGRIS, STEEL, PLUME = "#D9A441", "#B8683A", "#4A4A62", 
 
 
 def barrel():
-    body = lathe([(0, 0.42), (0.3, 0.43, IRON), (0.37, 0.46), (0.4, 0.55, BRASS), (0.385, 0.555), (0.43, 0.8),
-                  (0.385, 1.045, IRON), (0.4, 1.05), (0.37, 1.14, COPPER), (0.2, 1.22), (0, 1.23)], IRON,
-                 sides=16).fade(VERDIGRIS, 0.72, 0.45, 0.55)
+    body = (lathe([(0, 0.42), (0.3, 0.43, IRON), (0.37, 0.46), (0.4, 0.55, BRASS), (0.385, 0.555), (0.43, 0.8),
+                   (0.385, 1.045, IRON), (0.4, 1.05), (0.37, 1.14, COPPER), (0.2, 1.22), (0, 1.23)], IRON, sides=16)
+            .fade(VERDIGRIS, 0.72, 0.45, 0.55))
     rivets = [disc(0.022, 0.022, STEEL, sides=6, bulge=0.8).move(0, height, 0.388).ring(12)
               for height in (0.505, 1.095)]
     dial = join([hoop(0.16, 0.025, IRON, sides=12, section=4).turn(x=90), disc(0.16, 0.16, "#F7F0E1", bulge=0.12),
@@ -24,8 +24,8 @@ def lantern_head():
     glass = Globe((0, 1.44, 0), (0.25, 0.24, 0.25))
     hat = lathe([(0, 1.56), (0.36, 1.55), (0.37, 1.58), (0.22, 1.68), (0.09, 1.8), (0.04, 1.83), (0, 1.9)], VERDIGRIS,
                 sides=12)
-    bars = tube([(0, 1.26, 0.19, 0.018), (0, 1.42, 0.265, 0.018), (0, 1.58, 0.23, 0.018)], IRON,
-                sides=4).ring(3, 60).outline(0)
+    bars = (tube([(0, 1.26, 0.19, 0.018), (0, 1.42, 0.265, 0.018), (0, 1.58, 0.23, 0.018)], IRON, sides=4).ring(3, 60)
+            .outline(0))
     plume = tube([(0, 1.84, 0, 0.02), (0, 2.02, -0.06, 0.075), (0, 2.0, -0.24, 0.06), (0, 1.84, -0.33, 0)], PLUME,
                  sides=6, steps=2)
     return [glass.mesh("#FFE9A8", sides=12).fade("#FF9F3C", 1.45, 1.2).glow(), hat, bars, plume,
@@ -44,9 +44,8 @@ def build():
     sentry = Creature(pivot=0.5, shadow=0.6)
     sentry.wear("body", barrel())
     sentry.limb("head", "body", (0, 1.22, 0), *lantern_head())
-    sentry.model.halo((0, 1.44, 0), 1.2, bone="head")
-    key = (rod((0, 0, 0), (0, 0, -0.3), 0.04, BRASS)
-           + hoop(0.14, 0.045, BRASS, sides=10, section=5).turn(x=90).move(0.18, 0, -0.3).pair())
+    key = (rod((0, 0, 0), (0, 0, -0.3), 0.04, BRASS) + hoop(0.14, 0.045, BRASS, sides=10, section=5).turn(x=90)
+           .move(0.18, 0, -0.3).pair())
     sentry.limb("key", "body", (0, 0.95, -0.4), key.scale(1.45).move(0, 0.95, -0.38))
     arm = [blob((0.16, 0.13, 0.16), COPPER, sides=10).move(0.46, 1.06, 0),
            tube([(0.5, 1, 0, 0.045), (0.62, 0.78, 0, 0.045), (0.62, 0.7, 0.24, 0.045)], IRON),

@@ -71,9 +71,8 @@ def wisp():
     flame.limb("armL", "body", (0.3, 0.7, 0.12),
                burning(tube([(0.28, 0.7, 0.12, 0.05), (0.42, 0.68, 0.24, 0.06), (0.46, 0.56, 0.3, 0)], WHITE, sides=6,
                             steps=2)))
-    sparks = [tube([(0, -0.07, 0, 0), (0, -0.03, 0, 0.055), (0, 0.03, 0, 0.04), (0.02, 0.13, 0, 0)], WHITE,
-                   sides=6).move(0, height, 0.62).turn(y=bearing)
-              for bearing, height in ((60, 1.15), (180, 0.7), (300, 0.95))]
+    sparks = [tube([(0, -0.07, 0, 0), (0, -0.03, 0, 0.055), (0, 0.03, 0, 0.04), (0.02, 0.13, 0, 0)], WHITE, sides=6)
+              .move(0, height, 0.62).turn(y=bearing) for bearing, height in ((60, 1.15), (180, 0.7), (300, 0.95))]
     flame.limb("sparks", "root", (0, 0.8, 0), join(sparks).glow().tint().outline(0.4))
     return flame.finish(
         seconds=2.8,
@@ -93,13 +92,13 @@ def shadow():
     body = join(hero.pieces)
     inked = mix("#1B1535", "#7562B8", body.colours @ (0.3, 0.55, 0.15))
     body = replace(body, colours=mix(inked, "#D9B8FF", body.glows))
-    grin = patch([(-0.075, 0.016), (-0.04, -0.022), (0, -0.032), (0.04, -0.022), (0.075, 0.016), (0, -0.004)],
-                 "#F1E6FF").glow()
+    grin = (patch([(-0.075, 0.016), (-0.04, -0.022), (0, -0.032), (0.04, -0.022), (0.075, 0.016), (0, -0.004)],
+                  "#F1E6FF").glow())
     cheeks = Globe(hero.head.centre, hero.head.radii * (1.06, 1, 1.06))
     face = (eyes(cheeks, 24, -11, 0.06, 0.072, lid=0.55, slant=0.45, colour="#F1E6FF", pupil=0)
             + cheeks.wrap(grin, 0, -36, lift=0.012))
     model = hero.model
-    model.parts = [Part("body", body + face.bind("head"), {"outline": 0.012}, {"shadow": 0.42})]
+    model.parts = [Part("body", body + face.bind("head"), {"outline": 0.012, "rim": 0.7}, {"shadow": 0.42})]
     model.markers[0].extras["halo"] = "#A070FF"
     model.clips = [replace(battle_idle(READY), name="Idle"), overhead_swing(READY, "Atk1"), magic(READY),
                    stunned(READY, hero.build)]

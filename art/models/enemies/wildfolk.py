@@ -58,8 +58,8 @@ def reed_stalker():
     reeds = [sheaf.strand([(bearing, 80, 0, 0.03), (bearing, 35, 0.01, 0.075), (bearing, -15, 0.01, 0.08),
                            (bearing, -58, 0.02, 0.05), (bearing, -66, 0.32, 0)], (STRAW, REED)[bearing // 36 % 2],
                           flat=0.5, sides=4).outline(0.6) for bearing in range(0, 360, 36)]
-    body = join([sheaf.mesh(TWIG, sides=8), *reeds,
-                 hoop(0.2, 0.04, WHITE, sides=10, section=4, tall=1.4).move(y=-0.33).tint()])
+    body = join([sheaf.mesh(TWIG, sides=8), *reeds, hoop(0.2, 0.04, WHITE, sides=10, section=4, tall=1.4).move(y=-0.33)
+                 .tint()])
     bird.wear("body", body.turn(x=62).move(0, 1.16, -0.05))
     neck = tube([(0, 1.26, 0.2, 0.13), (0, 1.44, 0.36, 0.08), (0, 1.64, 0.26, 0.062), (0, 1.84, 0.24, 0.06)], STRAW,
                 sides=7, steps=2)
@@ -71,12 +71,11 @@ def reed_stalker():
               eyes(skull, 38, 16, 0.07, 0.07, lid=0.45, slant=0.5))
     plumes = [cattail(0.42, WHITE, 0.05).turn(-28, 0, lean).move(0, 2.02, 0.24).tint() for lean in (-30, 0, 30)]
     bird.limb("crest", "head", (0, 2.02, 0.24), *plumes)
-    blades = [leaf(0.8 - 0.08 * index, 0.22,
-                   WHITE).fade("#8A8494", 0.5, 0).turn(-12 * index, 0, -104 - 17 * index).move(z=-0.02 * index)
-              for index in range(4)]
+    blades = [leaf(0.8 - 0.08 * index, 0.22, WHITE).fade("#8A8494", 0.5, 0).turn(-12 * index, 0, -104 - 17 * index)
+              .move(z=-0.02 * index) for index in range(4)]
     bird.limb("armL", "body", (0.2, 1.32, 0.08), join(blades).turn(y=32).move(0.18, 1.34, 0.1).tint())
-    toes = [tube([(0, 0.05, 0, 0.035), (0, 0.03, 0.14, 0.028), (0, 0, 0.28, 0)], TWIG,
-                 sides=4).turn(y=angle).move(x=0.2) for angle in (-35, 10, 55, 185)]
+    toes = [tube([(0, 0.05, 0, 0.035), (0, 0.03, 0.14, 0.028), (0, 0, 0.28, 0)], TWIG, sides=4).turn(y=angle)
+            .move(x=0.2) for angle in (-35, 10, 55, 185)]
     leg = (tube([(0.2, 0.02, 0, 0.03), (0.18, 0.52, -0.14, 0.028), (0.14, 1.0, 0, 0.04)], TWIG, sides=5)
            + blob(0.06, STRAW, sides=6).move(0.18, 0.52, -0.14))
     bird.add(join([leg, *toes]).bind("root").bend("body", (0, 0.3, 0), (0, 1.3, 0)).pair())
@@ -102,8 +101,8 @@ def golem():
     def seam(radius, position):
         return blob(radius, WHITE, sides=8).at(position).glow().tint().outline(0)
 
-    rune = join([hoop(0.13, 0.026, WHITE, sides=6, section=4).turn(x=90),
-                 blob(0.06, WHITE, sides=4, rings=2)]).move(0, 1.12, 0.43).glow().tint().outline(0)
+    rune = (join([hoop(0.13, 0.026, WHITE, sides=6, section=4).turn(x=90), blob(0.06, WHITE, sides=4, rings=2)])
+            .move(0, 1.12, 0.43).glow().tint().outline(0))
     spikes = [crystal(height, WHITE).turn(-25, 0, lean).move(-lean * 0.008, 1.42, -0.25).tint()
               for height, lean in ((0.7, 8), (0.5, -32), (0.45, 42))]
     giant.wear("body", stone((0.56, 0.46, 0.43), (0, 1.16, 0), 1, True), stone((0.36, 0.22, 0.3), (0, 0.55, 0), 2),

@@ -15,19 +15,18 @@ PAVING, JOINT = ("#8A8CB0", "#A9A8C4"), "#5A5A84"
 
 
 def drift(radius, seed):
-    return lathe([(1, -0.04), (0.75, 0.12), (0.4, 0.24), (0, 0.28)], SNOW,
-                 sides=10).lumpy(0.04, 0.8,
-                                 seed).fade(BLUE_SNOW, 0.2, -0.15).scale(radius * 1.3, min(radius, 1.5), radius)
+    return (lathe([(1, -0.04), (0.75, 0.12), (0.4, 0.24), (0, 0.28)], SNOW, sides=10).lumpy(0.04, 0.8, seed)
+            .fade(BLUE_SNOW, 0.2, -0.15).scale(radius * 1.3, min(radius, 1.5), radius))
 
 
 def lay_terrace(scenery):
     random = scenery.random
     scenery.put("ground", ground("#E2E8FA", [(BLUE_SNOW, 5), (SNOW, 3)]))
-    for inner, outer, count, missing in ((0, 1.5, 8, 0), (1.65, 2.4, 16, 0), (2.4, 3.15, 22, 0), (3.15, 3.9, 28, 0.12),
-                                         (3.9, 4.6, 34, 0.45)):
+    for inner, outer, count, missing in ((0, 1.58, 12, 0), (1.65, 2.4, 16, 0), (2.4, 3.15, 22, 0),
+                                         (3.15, 3.9, 28, 0.12), (3.9, 4.6, 34, 0.45)):
         scenery.put("ground", paved_ring(inner, outer, count, PAVING, JOINT, random, missing))
     sun = patch(star(1.3, 0.68, 12), "#D9A441") + patch(star(0.52, 0.52, 10), "#FFE3A3").move(z=0.003)
-    scenery.put("ground", paved_ring(1.5, 1.65, 24, ("#D9A441", "#E8B94A"), JOINT, random)
+    scenery.put("ground", paved_ring(1.5, 1.65, 24, ("#D9A441", "#E8B94A"), JOINT, random).move(y=0.003)
                 + sun.turn(x=-90).move(y=0.003))
     for index, place in enumerate(scenery.spots(13, 3.3, 4.4)):
         scenery.put("ground", puddle(scenery.between(0.4, 0.85), "#E2E8FA", 0.003 + 0.0003 * index, seed=index,
@@ -44,8 +43,8 @@ def lay_terrace(scenery):
 
 
 def banner(height):
-    cloth = plate([(-0.38, 0), (-0.38, -1.5), (0, -1.2), (0.38, -1.5), (0.38, 0)], 0.05,
-                  "#C8483C").lit_as((0, 0, -1), 0.7)
+    cloth = (plate([(-0.38, 0), (-0.38, -1.5), (0, -1.2), (0.38, -1.5), (0.38, 0)], 0.05, "#C8483C")
+             .lit_as((0, 0, -1), 0.7))
     emblem = plate(star(0.24, 0.13, 8), 0.1, "#FFD35C").move(y=-0.55).outline(0)
     return join([block(0.09, height, 0.09, props.DARK_TIMBER), block(1, 0.07, 0.07, props.BRASS).move(y=height - 0.2),
                  (cloth + emblem).move(0, height - 0.2, -0.09)])
@@ -56,8 +55,8 @@ def raise_tower(scenery):
     caps = [blob((0.55, 0.1, 0.36), SNOW, sides=6).move(1.35 + 0.15 * sin(index * 140), 0.22 * (index + 1), 12.3
                                                         + 0.7 * index).outline(0.4) for index in range(8)]
     walls = [block(0.6, 0.8 + 0.6 * index, 1.9, props.STONE).move(2.1, 0, 12.9 + 1.9 * index)
-             + blob((0.42, 0.16, 1.05), SNOW, sides=8, rings=4,
-                    square=0.6).move(2.1, 0.85 + 0.6 * index, 12.9 + 1.9 * index) for index in range(3)]
+             + blob((0.42, 0.16, 1.05), SNOW, sides=8, rings=4, square=0.6)
+             .move(2.1, 0.85 + 0.6 * index, 12.9 + 1.9 * index) for index in range(3)]
     scenery.put("props", join(steps) + join(caps + walls).pair())
     mound = lathe([(7.5, 0), (6.4, 1.3, SNOW), (6, 1.7), (0, 1.8)], "#7A7CA4", sides=14).lumpy(0.2, 3).scale(1.4, 1, 1)
     scenery.put("ground", mound, (0, 0, 23.5))
@@ -70,9 +69,8 @@ def raise_tower(scenery):
 
 
 def ruin(height, random):
-    drums = [lathe([(0, 0), (0.46, 0), (0.46, 0.76), (0, 0.76)], props.STONE,
-                   sides=7).faceted().mottled(0.12).turn(y=random.uniform(0, 50)).move(random.uniform(-0.04, 0.04), 0.3
-                                                                                       + 0.78 * level, 0)
+    drums = [lathe([(0, 0), (0.46, 0), (0.46, 0.76), (0, 0.76)], props.STONE, sides=7).faceted().mottled(0.12)
+             .turn(y=random.uniform(0, 50)).move(random.uniform(-0.04, 0.04), 0.3 + 0.78 * level, 0)
              for level in range(height)]
     return join([block(1.2, 0.32, 1.2, props.STONE), *drums,
                  blob((0.54, 0.2, 0.54), SNOW, sides=8).move(y=0.33 + 0.78 * height)])

@@ -2,12 +2,12 @@
 
 import numpy as np
 
-from kit.maths import UP, cos, polar, ramp, sin, spline, vec
+from kit.maths import UP, cos, polar, sin, spline, vec
 from kit.mesh import join
 from kit.model import Marker, Model, Part
 from kit.motion import looped
 from kit.rig import Rig
-from kit.shapes import blob, block, lathe, loft, plate, rod, star, tube
+from kit.shapes import blob, block, lathe, loft, plate, rod, tube
 
 from . import marsh, nature, props, wood
 from .scenery import ANY_WAY, Scenery, ground, paved_ring, puddle, stepping_stone, trail
@@ -42,9 +42,8 @@ def roof_tiles(random):
     for start in np.arange(6) / 6:
         upper, lower = slope(start), slope(start + 0.2) + UP * 0.07
         lean = np.degrees(np.arctan2(*(lower - upper)[1::-1]))
-        tiles += [blob((0.33, 0.075, 0.3), TILES[random.randint(2)], sides=8, rings=4,
-                       square=0.45).turn(z=lean).at((upper + lower) / 2 + (0, 0, z))
-                  for z in np.linspace(-1.3, 1.45, 6)]
+        tiles += [blob((0.33, 0.075, 0.3), TILES[random.randint(2)], sides=8, rings=4, square=0.45).turn(z=lean)
+                  .at((upper + lower) / 2 + (0, 0, z)) for z in np.linspace(-1.3, 1.45, 6)]
     return join(tiles)
 
 
@@ -52,8 +51,9 @@ def cottage(random):
     """Its gable faces +z."""
     gable = vec([(1.5, 0), (1.5, 1), (1.5, 2.2), (0.75, 3.05), (0, 4.0), (-0.75, 3.05), (-1.5, 2.2), (-1.5, 1),
                  (-1.5, 0), (0, 0)])
-    walls = loft([[(*(0, 1.6) + (point - (0, 1.6)) * share, z) for point in gable]
-                  for share, z in ((0, -1.4), (1, -1.4), (1, 1.4), (0.5, 1.4), (0, 1.4))], PLASTER).faceted().outline(0)
+    walls = (loft([[(*(0, 1.6) + (point - (0, 1.6)) * share, z) for point in gable]
+                   for share, z in ((0, -1.4), (1, -1.4), (1, 1.4), (0.5, 1.4), (0, 1.4))], PLASTER).faceted()
+             .outline(0))
     beams = [block(0.16, 2.2, 0.16, props.DARK_TIMBER).move(1.46, 0, 1.38).pair(),
              block(3.1, 0.16, 0.12, props.DARK_TIMBER).move(0, 2.08, 1.42)]
     footing = [nature.boulder((0.24, 0.18, 0.12), props.STONE, index, sides=6).move(x, 0.14, 1.44)
@@ -66,9 +66,8 @@ def cottage(random):
     entrance = (props.door(0.9, 1.7, "#C8583C") + props.window(0.16).move(0, 1.25, 0.05)
                 + blob(0.045, props.BRASS, sides=5).move(-0.28, 0.8, 0.07))
     return join([walls, *beams, *footing, chimney, roof_tiles(random).pair(),
-                 rod((0, 4.2, -1.6), (0, 4.2, 1.8), 0.13, TILES[0]), entrance.move(0.55, 0, 1.42),
-                 props.window(0.36).move(-0.7, 1.35, 1.42), planter.move(-0.7, 0.68, 1.55),
-                 props.window(0.4).move(0, 2.8, 1.42)])
+                 rod((0, 4.2, -1.6), (0, 4.2, 1.8), 0.13, TILES[0]), entrance.move(0.55, 0, 1.42), props.window(0.36)
+                 .move(-0.7, 1.35, 1.42), planter.move(-0.7, 0.68, 1.55), props.window(0.4).move(0, 2.8, 1.42)])
 
 
 def smoke(scenery, origin):
@@ -108,7 +107,8 @@ def build_cottage(scenery):
     smoke(scenery, (0.2, 4.8, 7.8))
     scenery.light((1.5, 1.35, 5.9), 1.6, 2.4)
     scenery.light((0.8, 2.8, 6.0), 1.8, 1.6)
-    scenery.lamp(props.street_lamp(2.35), (-1.75, 0, 3.6), reach=4, halo=2.2)
+    scenery.light((0.4, 1.6, 4.2), 0, 4.6)
+    scenery.lamp(props.street_lamp(1.75), (-2.35, 0, 4.2), reach=4, halo=2.2)
     scenery.lamp(props.crook_lamp(1.7), (2.75, 0, 3.2), 260, reach=3.4, halo=1.6)
     props.hang_garland(scenery, (-0.45, 2.5, 6.3), (-3.6, 3, 7.4), 5, 0.4, 0.24)
 
@@ -118,9 +118,10 @@ def plant_garden(scenery):
     for x, z, height, crown in ((-4.3, 8.2, 5.6, 3), (5.2, 11, 6.5, 0), (-6.8, 12, 7, 1), (7, 6, 6.5, 2),
                                 (-7, 4, 6, 0)):
         scenery.put("props", nature.round_tree(height, *wood.CROWNS[crown], random, 14), (x, 0, z), ANY_WAY, shade=2.6)
-    for x, z, radius in ((-2.6, 5.6, 0.6), (3.3, 5.4, 0.6), (-1.3, 9.5, 0.8), (-1.5, -2.3, 0.3), (1.6, -2, 0.32),
-                         (-4.6, 5, 0.8), (4.6, 4, 0.7)):
+    for x, z, radius in ((-2.6, 5.6, 0.6), (3.3, 5.4, 0.6), (-1.3, 9.5, 0.8), (-4.6, 5, 0.8), (4.6, 4, 0.7)):
         scenery.put("props", nature.bush(radius, *wood.CROWNS[2], random), (x, 0, z), 20, shade=radius * 2)
+    for x, z, height in ((-1.3, -2.1, 0.34), (-1.12, -2.3, 0.2), (1.3, -2, 0.26)):
+        scenery.put("props", nature.toadstool(height, "#E0583C", sides=12).outline(0.4), (x, 0, z), ANY_WAY)
     scenery.put("props", props.fence(4.4, 7, "#E6D8BC"), (-3, 0, 6.6), -6)
     scenery.put("props", props.barrel(0.75) + props.lantern(0.3, props.BRASS).move(y=0.93)
                 + props.crate(0.5).turn(y=20).move(0.6, 0, -0.2), (2.1, 0, 4.7), shade=1)
@@ -137,8 +138,8 @@ def tent():
     stripes = [lathe([(1.5, 0), (1.35, 0.9), (1.45, 0.92), (1.42, 1.1), (0.75, 1.7), (0.25, 2.35), (0, 2.7)], colour,
                      sides=16) .keep(lambda x, y, z, odd=odd: np.floor(np.degrees(np.arctan2(x, z)) / 22.5) % 2 == odd)
                for odd, colour in enumerate(("#F0E2C0", "#2A9A9C"))]
-    opening = plate([(0.6, 0), (0.25, 0.7), (0, 1.35), (-0.25, 0.7), (-0.6, 0)], 0.06,
-                    props.GLASS).fade(props.EMBER, 1.1, 0).glow().turn(x=-7).move(z=1.56)
+    opening = (plate([(0.6, 0), (0.25, 0.7), (0, 1.35), (-0.25, 0.7), (-0.6, 0)], 0.06, props.GLASS)
+               .fade(props.EMBER, 1.1, 0).glow().turn(x=-7).move(z=1.56))
     pennant = plate([(0, 0), (0.6, 0.12), (0, 0.3)], 0.04, "#FF7F6B").move(y=2.85)
     return join([*stripes, opening, pennant, rod((0, 2.5, 0), (0, 3.2, 0), 0.03, props.TIMBER)])
 
@@ -147,8 +148,8 @@ def camp_fire():
     stones = [nature.boulder((0.15, 0.11, 0.13), props.STONE, angle, sides=5).at(polar(0.45, angle, 0.05))
               for angle in range(0, 360, 40)]
     logs = rod((0, 0.04, 0.36), (0, 0.25, 0), 0.06, props.DARK_TIMBER).ring(5)
-    pot = lathe([(0, 0), (0.16, 0.03), (0.22, 0.15), (0.17, 0.28), (0.2, 0.31, "#E8A844"), (0, 0.28)], props.IRON,
-                sides=8).move(y=0.78)
+    pot = (lathe([(0, 0), (0.16, 0.03), (0.22, 0.15), (0.17, 0.28), (0.2, 0.31, "#E8A844"), (0, 0.28)], props.IRON,
+                 sides=8).move(y=0.78))
     tripod = (rod((0, 0, 0.7), (0, 1.6, -0.08), 0.025, props.TIMBER, sides=4).ring(3)
               + rod((0, 1.05, 0), (0, 1.45, 0), 0.01, props.IRON, sides=3))
     return join([*stones, logs, pot, tripod, props.flame(0.62).move(y=0.12)]), (0, 0.45, 0)
@@ -157,12 +158,11 @@ def camp_fire():
 def lay_shore(scenery):
     random = scenery.random
     shore = (puddle(9.3, "#C9B484", -0.1, seed=3, wobble=0.05, sides=64, rings=1)
-             + puddle(8.7, wood.GRASS, -0.04, seed=3, wobble=0.05, sides=64,
-                      rings=14).wash(wood.DEEP_GRASS, lambda x, y, z: 0.5 + 0.5 * sin(x * 70) * cos(z * 55)))
-    scenery.put("ground", ground(marsh.WATER, [(marsh.DEEP_WATER, 8), (marsh.PALE_WATER, 6)], marsh.WATER_LEVEL)
-                + shore.move(1.6, 0, -1.8))
+             + puddle(8.7, wood.GRASS, -0.04, seed=3, wobble=0.05, sides=64, rings=14)
+             .wash(wood.DEEP_GRASS, lambda x, y, z: 0.5 + 0.5 * sin(x * 70) * cos(z * 55)))
+    scenery.put("ground", marsh.water() + shore.move(1.6, 0, -1.8))
     scenery.put("ground", puddle(2.1, wood.EARTH, -0.025, seed=4, wobble=0.16, sides=40, rings=4,
-                                 centre=wood.PALE_EARTH).scale(1, 1, 1.35))
+                                 centre=wood.PALE_EARTH) .scale(1, 1, 1.35))
     scenery.strew("ground", lambda: stepping_stone(scenery.between(0.08, 0.22), "#C4BCA8", "#7A6A54", random),
                   scenery.spots(22, 1, 2.6))
     wood.meadow(scenery, 2.3, 3.6, 70, 14)
@@ -175,12 +175,13 @@ def lay_shore(scenery):
 
 
 def pitch_camp(scenery):
-    scenery.lamp((tent(), (0, 0.6, 1.8)), (1.9, 0, 5.6), 200, reach=2.6, halo=1.8)
+    scenery.lamp((tent(), (0, 0.6, 1.8)), (1.9, 0, 5.6), 200, reach=3.6, halo=1.8)
     scenery.lamp(camp_fire(), (-2.3, 0, 3.9), reach=3.6, halo=2.4)
     scenery.lamp(props.crook_lamp(2.5), (-0.7, 0, 11.8), 270, reach=3.6, halo=2.4)
     scenery.put("props", props.pile(3.1).scale(0.5, 1, 0.5), (-3.1, 0, 5))
     props.hang_garland(scenery, (1.9, 2.75, 5.6), (-3.1, 3, 5), 8, 0.45, 0.22)
-    scenery.put("props", nature.fallen_log(1.1, 0.15, wood.PALE_GRASS), (1.35, 0, -1.9), -35)
+    scenery.put("props", nature.stump(0.22).outline(0.5) + props.lantern(0.2, props.BRASS).move(y=0.34), (1.2, 0, -1.9))
+    scenery.light((1.2, 0.36, -1.9), 0.7, 1.3)
     scenery.put("props", props.barrel(0.7) + props.crate(0.5).turn(y=20).move(0.5, 0, -0.4), (2.3, 0, 3), shade=1)
 
 
@@ -209,7 +210,8 @@ def gift_lantern():
 
     balloon = lathe([(0, 0.02), (0.09, 0, "#E0483A"), (0.11, 0.04, props.GLASS), (0.2, 0.14), (0.235, 0.27),
                      (0.2, 0.39), (0.1, 0.46, "#E0483A"), (0, 0.48)], props.GLASS, sides=16, shape=ribbed)
-    emblem = plate(star(0.1, 0.045, 5), 0.03, "#FFFFFF").move(0, 0.27, 0.245).ring(4).outline(0.4)
+    balloon = balloon.paint("#F2643D",
+                            lambda x, y, z: (np.floor(np.degrees(np.arctan2(x, z)) / 22.5) % 4 < 2) & (y > 0.04))
     cords = rod((0.07, 0.01, 0.07), (0.1, -0.15, 0.1), 0.005, props.ROPE, sides=3).ring(4).outline(0.3)
     bow = tube([(0, 0, 0, 0.01), (0.06, 0.035, 0, 0.035), (0.09, 0.045, 0, 0)], "#FFD35C", sides=6).pair()
     parcel = join([block(0.24, 0.19, 0.24, "#E0483A"), block(0.27, 0.055, 0.27, "#F2643D").move(y=0.16),
@@ -217,10 +219,9 @@ def gift_lantern():
     rig = Rig()
     rig.add("balloon", "root", (0, 0.2, 0))
     rig.add("parcel", "balloon", (0, 0, 0))
-    mesh = ((balloon.wash("#FF9F3C", lambda x, y, z: ramp(0.1, 0.5, y)) + emblem).glow().bind("balloon")
-            + (cords + parcel.move(y=-0.37).glow(0.5)).bind("parcel"))
+    mesh = (balloon.glow(0.85).bind("balloon") + (cords + parcel.move(y=-0.37).glow(0.5)).bind("parcel"))
     drift = looped("Idle", 4.0, {},
                    [("balloon_at", (0, 0.06, 0), 2, 0), ("balloon", (0, 25, 5), 1, 0), ("parcel", (0, 0, 8), 1, -70)])
     model = Model([Part("body", mesh, {"outline": 0.012})], rig=rig, clips=[drift])
-    model.halo((0, 0.2, 0), 1.3, bone="balloon")
+    model.halo((0, -0.03, 0), 0.6, bone="balloon")
     return model

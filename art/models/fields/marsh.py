@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit.maths import UP, cos, polar, vec
+from kit.maths import UP, cos, polar, ramp, vec
 from kit.mesh import join
 from kit.shapes import block, lathe, loft, rod
 
@@ -10,9 +10,15 @@ from . import nature, props
 from .scenery import ANY_WAY, Scenery, ground
 
 WATER_LEVEL = -0.32
-WATER, DEEP_WATER, PALE_WATER = "#3F8CA8", "#2F6A98", "#62B0B8"
+WATER, DEEP_WATER, PALE_WATER = "#3A82B0", "#2C5C9C", "#52A4C0"
 WILLOW = ("#2F6A5C", "#8FBE68")
 DECK_WIDTH, DECK_LENGTH, BOARD = 3.5, 5.0, 0.4
+
+
+def water():
+    """It glows a little, as it would with the sky in it."""
+    surface = ground(WATER, [(DEEP_WATER, 7), (PALE_WATER, 5)], WATER_LEVEL)
+    return surface.wash("#8C90D0", lambda x, y, z: 0.7 * ramp(9, 30, np.hypot(x, z))).glow(0.45)
 
 
 def ripple(radius):
@@ -24,8 +30,8 @@ def ripple(radius):
 def reflect(scenery, x, z, length, level=WATER_LEVEL):
     """Lays the broken streak of a lamp on the water, towards the stage."""
     for share in np.linspace(0, 1, 6):
-        glint = nature.lily_pad(1, "#FFD27A").scale(length * scenery.between(0.1, 0.17) * (1.15 - share), 1,
-                                                    length * 0.035)
+        glint = (nature.lily_pad(1, "#FFD27A")
+                 .scale(length * scenery.between(0.1, 0.17) * (1.15 - share), 1, length * 0.035))
         scenery.put("ground", glint.glow(0.9), (x + scenery.between(-0.1, 0.1), level + 0.025, z - share * length))
 
 
@@ -56,18 +62,17 @@ def lay_deck(scenery):
     posts += [(x, 0, z) for z, *ends in walk[4::7] for x in ends]
     scenery.strew("props", lambda: props.pile(scenery.between(0.35, 0.5)), posts)
     scenery.put("props",
-                join(lathe([(0.3, 0), (0.34, 0.04), (0.28, 0.09), (0.16, 0.08), (0.14, 0)], props.ROPE,
-                           sides=10).scale(1 - 0.12 * turn).move(y=0.08 * turn) for turn in range(2)), (2.2, 0, 4.1))
+                join(lathe([(0.3, 0), (0.34, 0.04), (0.28, 0.09), (0.16, 0.08), (0.14, 0)], props.ROPE, sides=10)
+                     .scale(1 - 0.12 * turn).move(y=0.08 * turn) for turn in range(2)), (2.2, 0, 4.1))
     scenery.spotlight(6)
 
 
 def stilt_lamp(scenery):
     legs = (rod((1.5, -0.5, 1.5), (1.05, 2.3, 1.05), 0.13, props.DARK_TIMBER).ring(4)
             + rod((-1.35, 0.2, 1.4), (1.1, 2, 1.12), 0.06, props.TIMBER, sides=4).ring(4))
-    thatch = lathe([(0, 4.1), (2.1, 3.85), (1.9, 4.15), (1.3, 4.6), (1.4, 4.55), (0.55, 5.3), (0, 5.35)], "#C9A85C",
-                   sides=16,
-                   shape=lambda radius, height, angle: (radius, height
-                                                        + 0.05 * radius * cos(angle * 8))).fade("#8A7048", 4.6, 3.8)
+    thatch = (lathe([(0, 4.1), (2.1, 3.85), (1.9, 4.15), (1.3, 4.6), (1.4, 4.55), (0.55, 5.3), (0, 5.35)], "#C9A85C",
+                    sides=16, shape=lambda radius, height, angle: (radius, height + 0.05 * radius * cos(angle * 8)))
+              .fade("#8A7048", 4.6, 3.8))
     hut = join([legs, lathe([(0, 2.1), (1.95, 2.15), (1.95, 2.35), (0, 2.35)], props.TIMBER, sides=8).faceted(),
                 lathe([(1.25, 2.3), (1.2, 4.2)], props.PALE_TIMBER, sides=10).faceted().mottled(0.12), thatch,
                 props.window(0.42).move(0, 3.25, 1.24).ring(4), props.lantern(1.5, props.BRASS).move(y=6.1),
@@ -121,7 +126,7 @@ def light_lamps(scenery):
 
 def build():
     scenery = Scenery(seed=1)
-    scenery.put("ground", ground(WATER, [(DEEP_WATER, 7), (PALE_WATER, 5)], WATER_LEVEL))
+    scenery.put("ground", water())
     for step in (lay_deck, stilt_lamp, grow, light_lamps):
         step(scenery)
     return scenery.finish()

@@ -17,8 +17,8 @@ TRACK = spline([(15, -9), (8.5, -4.5), (5.6, 0.5), (3, 4.6), (-1, 6.4), (-4.2, 9
 def lay_floor(scenery):
     random = scenery.random
     scenery.put("ground", ground(FLOOR, [(DARK_FLOOR, 4), (PALE_FLOOR, 3)])
-                + puddle(3.6, "#988078", -0.028, seed=5, wobble=0.16, sides=40, rings=5,
-                         centre="#B49A80").scale(0.9, 1, 1.2))
+                + puddle(3.6, "#988078", -0.028, seed=5, wobble=0.16, sides=40, rings=5, centre="#B49A80")
+                .scale(0.9, 1, 1.2))
     scenery.put("ground", paved_ring(0, 0.55, 6, ("#C89A4E", "#D9AE5C"), "#6A4A30", random)
                 + paved_ring(1.35, 1.5, 24, ("#C08A3E", "#D9AE5C"), "#6A4A30", random))
     scenery.put("ground", paved_ring(0.55, 1.35, 10, ("#8A84A0", "#A49AB0"), "#554A64", random))
@@ -48,8 +48,8 @@ def lay_track(scenery):
 def timber_frame(width, height, thickness):
     post = (block(thickness, height, thickness, props.TIMBER).move(x=width / 2)
             + block(thickness * 1.15, 0.18, thickness * 1.15, props.IRON).move(width / 2, height * 0.2, 0))
-    brace = block(thickness * 0.55, height * 0.3, thickness * 0.55,
-                  props.DARK_TIMBER).turn(z=45).move(width / 2, height * 0.79, 0)
+    brace = (block(thickness * 0.55, height * 0.3, thickness * 0.55, props.DARK_TIMBER).turn(z=45)
+             .move(width / 2, height * 0.79, 0))
     return (post + brace).pair() + block(width + thickness * 3, thickness, thickness * 1.2, props.TIMBER).move(y=height)
 
 
@@ -79,14 +79,14 @@ def dig_galleries(scenery):
 
 
 def spire(height, seed):
-    return lathe([(0.24, -0.02), (0.14, 0.25), (0.09, 0.6), (0, 1)], ROCK,
-                 sides=6).lumpy(0.025, 0.4, seed).faceted().mottled(0.14).fade("#A49AC4", 0.3, 1).scale(height)
+    return (lathe([(0.24, -0.02), (0.14, 0.25), (0.09, 0.6), (0, 1)], ROCK, sides=6).lumpy(0.025, 0.4, seed).faceted()
+            .mottled(0.14).fade("#A49AC4", 0.3, 1).scale(height))
 
 
 def carve_cavern(scenery):
     random = scenery.random
-    vault = lathe([(0, 17), (10, 16), (18, 13), (23, 8), (25, 3), (25, -1)], "#453F70",
-                  sides=20).lumpy(1.1, 7).faceted().mottled(0.2)
+    vault = (lathe([(0, 17), (10, 16), (18, 13), (23, 8), (25, 3), (25, -1)], "#453F70", sides=20).lumpy(1.1, 7)
+             .faceted().mottled(0.2))
     scenery.put("distance", vault.fade("#232048", 3, 14))
     for place in scenery.spots(20, 18.5, 20, 22, 338) + scenery.spots(4, 23, 24, -22, 22):
         size = vec((3.2, scenery.between(4, 8), 2.8))
@@ -97,8 +97,8 @@ def carve_cavern(scenery):
     scenery.strew("distance", lambda: spire(scenery.between(4, 7.5), random.randint(99)).scale(1, -1, 1).move(y=14.2),
                   scenery.spots(34, 12, 20))
     for place in scenery.spots(26, 15, 18, -28, 28) + scenery.spots(50, 14, 17, 28, 332):
-        glow_worm = tube([(0, -0.09, 0, 0), (0, 0, 0, 0.07), (0, 0.16, 0, 0.008), (0, 2.5, 0, 0)], "#9FF4F0",
-                         sides=3).fade("#353060", 0.1, 2).glow()
+        glow_worm = (tube([(0, -0.09, 0, 0), (0, 0, 0, 0.07), (0, 0.16, 0, 0.008), (0, 2.5, 0, 0)], "#9FF4F0", sides=3)
+                     .fade("#353060", 0.1, 2).glow())
         scenery.put("distance", glow_worm, place + UP * scenery.between(6.5, 11))
     clusters = [(vec((-3.4, 0, 11.8)), 2.4), (vec((5.2, 0, 12)), 3), (vec((-3.3, 0, 4.6)), 0.55),
                 (vec((1.9, 0, 9.8)), 0.7), (vec((2.4, 0, -4.8)), 0.45), (vec((-2.6, 0, -4.2)), 0.4),

@@ -11,8 +11,8 @@ SNOW = "#F2F5FF"
 
 
 def boulder(size, colour, seed, sides=8):
-    return blob(1, colour, sides=sides, rings=max(3, sides * 5 // 8),
-                square=0.8).lumpy(0.14, 1.3, seed).scale(*vec(size) * np.ones(3)).faceted().mottled(0.14)
+    return (blob(1, colour, sides=sides, rings=max(3, sides * 5 // 8), square=0.8).lumpy(0.14, 1.3, seed)
+            .scale(*vec(size) * np.ones(3)).faceted().mottled(0.14))
 
 
 def crystal(height, colour):
@@ -22,17 +22,16 @@ def crystal(height, colour):
 
 
 def crystal_cluster(height, colour, random):
-    shards = [crystal(height * random.uniform(0.35, 0.65),
-                      colour).turn(random.uniform(22, 48), angle + random.uniform(-25, 25))
-              for angle in range(0, 360, 90)]
+    shards = [crystal(height * random.uniform(0.35, 0.65), colour)
+              .turn(random.uniform(22, 48), angle + random.uniform(-25, 25)) for angle in range(0, 360, 90)]
     return join([crystal(height, colour).turn(z=random.uniform(-10, 10)), *shards])
 
 
 def cattail(height, colour, thickness, sides=6):
     head = lathe([(0, height - thickness * 5.6), (thickness, height - thickness * 5),
                   (thickness, height - thickness * 1.2), (0, height - thickness * 0.5)], colour, sides=sides)
-    return (head + tube([(0, 0, 0, thickness * 0.35), (0, height + thickness, 0, thickness * 0.15)], "#9AA858",
-                        sides=3).outline(0.5))
+    return (head + tube([(0, 0, 0, thickness * 0.35), (0, height + thickness, 0, thickness * 0.15)], "#9AA858", sides=3)
+            .outline(0.5))
 
 
 def lily(size):
@@ -59,8 +58,8 @@ def blades(count, height, width, root, tip, random, spread=0.35):
 
 
 def reed_clump(height, random):
-    heads = [cattail(height * random.uniform(0.9, 1.2), "#7A4A2C",
-                     height * 0.028, 4).turn(random.uniform(3, 14), random.uniform(0, 360)) for _ in range(2)]
+    heads = [cattail(height * random.uniform(0.9, 1.2), "#7A4A2C", height * 0.028, 4)
+             .turn(random.uniform(3, 14), random.uniform(0, 360)) for _ in range(2)]
     return blades(7, height, height * 0.085, "#3F6A48", "#D2C470", random) + join(heads).sway(0, max(height, 0.9))
 
 
@@ -72,8 +71,8 @@ def flower(height, colour):
 
 def toadstool(height, colour, glow=0.0, sides=8):
     cap = lathe([(0, 0.62), (0.52, 0.58, colour), (0.5, 0.72), (0.3, 0.93), (0, 1)], "#E6D2B0", sides=sides).glow(glow)
-    spots = [disc(0.085, 0.085, "#FFF8E6",
-                  sides=6).turn(x=-44).move(0, 0.835, 0.395).ring(4, 22).glow(glow)] if sides > 6 else []
+    spots = [disc(0.085, 0.085, "#FFF8E6", sides=6).turn(x=-44).move(0, 0.835, 0.395).ring(4, 22)
+             .glow(glow)] if sides > 6 else []
     return join([lathe([(0.18, 0), (0.12, 0.64)], "#F2E4C6", sides=5).glow(glow / 2), cap, *spots]).scale(height)
 
 
@@ -107,19 +106,19 @@ def round_tree(height, dark, light, random, sides=9):
     def rooted(radius, level, angle):
         return radius * (1 + 0.35 * cos(angle * 4) * ramp(0.08, 0, level)), level
 
-    trunk = lathe([(0.12, -0.01), (0.075, 0.05), (0.055, 0.2), (0.048, 0.4), (0.06, 0.62)], BARK, sides=8,
-                  shape=rooted).fade("#3F3040", 0.25, 0.6)
+    trunk = (lathe([(0.12, -0.01), (0.075, 0.05), (0.055, 0.2), (0.048, 0.4), (0.06, 0.62)], BARK, sides=8,
+                   shape=rooted) .fade("#3F3040", 0.25, 0.6))
     lean = random.uniform(-0.05, 0.05)
     trunk = trunk.warp(lambda points: points + np.sin(points[:, 1:2] * 6) * (lean, 0, 0))
     clouds = [foliage(0.27, dark, light, random.randint(99), sides).move(y=0.8)]
-    clouds += [foliage(random.uniform(0.17, 0.22), dark, light, random.randint(99),
-                       sides - 1).at(polar(0.23, angle, random.uniform(0.55, 0.66))) for angle in (0, 90, 180, 270)]
+    clouds += [foliage(random.uniform(0.17, 0.22), dark, light, random.randint(99), sides - 1)
+               .at(polar(0.23, angle, random.uniform(0.55, 0.66))) for angle in (0, 90, 180, 270)]
     return (trunk + leafy(join(clouds), sides * sides, 0.68 / sides, random)).scale(height)
 
 
 def far_tree(height, dark, light, seed):
-    return (foliage(0.36, dark, light, seed, 7).scale(1, 1.3, 1).move(y=0.62)
-            + lathe([(0.06, 0), (0.04, 0.35)], dark, sides=4)).scale(height)
+    return ((foliage(0.36, dark, light, seed, 7).scale(1, 1.3, 1).move(y=0.62)
+             + lathe([(0.06, 0), (0.04, 0.35)], dark, sides=4)).scale(height))
 
 
 def willow(height, dark, light, random, boughs=9):
@@ -141,12 +140,12 @@ def fir(height, colour, snowy=True, tiers=4, sides=12):
         radius, base, rise = 0.3 * (1 - index / (tiers + 0.7)), 0.12 + 0.76 * index / tiers, 1.25 / tiers
         rows = [(0, base + 0.03), (radius, base), (radius * 0.76, base + rise * 0.24, SNOW if snowy else colour),
                 (0, base + rise)]
-        return lathe(rows if sides > 8 else rows[1:], colour, sides=sides,
-                     shape=lambda reach, level, angle: (reach * (1 + 0.1 * cos(angle * sides / 2)), level
-                                                        - 0.09 * reach * cos(angle * sides / 2))).turn(y=index * 25)
+        return (lathe(rows if sides > 8 else rows[1:], colour, sides=sides,
+                      shape=lambda reach, level, angle: (reach * (1 + 0.1 * cos(angle * sides / 2)), level
+                                                         - 0.09 * reach * cos(angle * sides / 2))).turn(y=index * 25))
 
-    return join([lathe([(0.04, 0), (0.03, 0.18)], BARK, sides=5),
-                 *(tier(index) for index in range(tiers))]).scale(height)
+    return (join([lathe([(0.04, 0), (0.03, 0.18)], BARK, sides=5), *(tier(index) for index in range(tiers))])
+            .scale(height))
 
 
 def fallen_log(length, radius, moss):
@@ -156,16 +155,16 @@ def fallen_log(length, radius, moss):
 
 
 def stump(radius):
-    return lathe([(1.45, 0), (1.05, 0.35), (1, 1), (0.85, 1.02, "#D9B47C"), (0.5, 1.02, "#B98A56"),
-                  (0.4, 1.02, "#D9B47C"), (0, 1.02)], BARK, sides=8).scale(radius)
+    return (lathe([(1.45, 0), (1.05, 0.35), (1, 1), (0.85, 1.02, "#D9B47C"), (0.5, 1.02, "#B98A56"),
+                   (0.4, 1.02, "#D9B47C"), (0, 1.02)], BARK, sides=8).scale(radius))
 
 
 def mountain(radius, height, colour, peak, seed):
-    cone = lathe([(1, 0), (0.7, 0.25), (0.46, 0.5), (0.22, 0.78), (0, 1)], colour,
-                 sides=9).lumpy(0.07, 0.5, seed).faceted()
+    cone = (lathe([(1, 0), (0.7, 0.25), (0.46, 0.5), (0.22, 0.78), (0, 1)], colour, sides=9).lumpy(0.07, 0.5, seed)
+            .faceted())
     return cone.paint(peak, lambda x, y, z: y > 0.5).scale(radius, height, radius).move(y=-1)
 
 
 def hill(radius, height, colour, top):
-    return lathe([(1, 0), (0.8, 0.42), (0.55, 0.76), (0.28, 0.95), (0, 1)], colour,
-                 sides=10).fade(top, 0.2, 1).scale(radius, height, radius).move(y=-0.5)
+    return (lathe([(1, 0), (0.8, 0.42), (0.55, 0.76), (0.28, 0.95), (0, 1)], colour, sides=10).fade(top, 0.2, 1)
+            .scale(radius, height, radius).move(y=-0.5))

@@ -17,13 +17,13 @@ def lantern(size, frame=IRON):
     glass = lathe([(0.26, -0.4), (0.42, 0.3)], GLASS, sides=4).fade(EMBER, 0.2, -0.5).glow()
     bars = tube([(0, -0.42, 0.26, 0.035), (0, 0.32, 0.43, 0.035)], frame, sides=3).ring(4).outline(0)
     roof = lathe([(0, 0.3), (0.62, 0.28), (0.2, 0.58), (0, 0.85)], frame, sides=4)
-    return join([glass.outline(0.5), bars, roof,
-                 lathe([(0, -0.62), (0.36, -0.42), (0, -0.38)], frame, sides=4)]).turn(y=45).scale(size)
+    return (join([glass.outline(0.5), bars, roof, lathe([(0, -0.62), (0.36, -0.42), (0, -0.38)], frame, sides=4)])
+            .turn(y=45).scale(size))
 
 
 def paper_lantern(size, colour):
-    return lathe([(0, -0.55), (0.22, -0.52, colour), (0.5, -0.2), (0.5, 0.2), (0.22, 0.52, "#7A3A28"), (0, 0.6)],
-                 "#7A3A28", sides=6).scale(size).glow().outline(0.4)
+    return (lathe([(0, -0.55), (0.22, -0.52, colour), (0.5, -0.2), (0.5, 0.2), (0.22, 0.52, "#7A3A28"), (0, 0.6)],
+                  "#7A3A28", sides=6).scale(size).glow().outline(0.4))
 
 
 def street_lamp(height):
@@ -40,8 +40,8 @@ def crook_lamp(height):
 
 
 def flame(size):
-    tongue = tube([(0, 0, 0, 0.3), (0, 0.25, 0, 0.36), (0.06, 0.6, 0, 0.2), (-0.04, 1.05, 0, 0)], "#FFF0B0",
-                  sides=6).fade("#FF7A30", 0.1, 0.85)
+    tongue = (tube([(0, 0, 0, 0.3), (0, 0.25, 0, 0.36), (0.06, 0.6, 0, 0.2), (-0.04, 1.05, 0, 0)], "#FFF0B0", sides=6)
+              .fade("#FF7A30", 0.1, 0.85))
     return (tongue + tongue.scale(0.6).turn(x=22).move(z=0.2).ring(3, 30)).scale(size).glow().outline(0)
 
 
@@ -70,14 +70,14 @@ def fence(length, posts, colour=TIMBER):
 
 
 def barrel(height):
-    return lathe([(0.34, 0), (0.39, 0.2, IRON), (0.41, 0.28, TIMBER), (0.43, 0.5), (0.41, 0.72, IRON),
-                  (0.39, 0.8, TIMBER), (0.34, 1, PALE_TIMBER), (0, 0.97)], TIMBER, sides=9).scale(height)
+    return (lathe([(0.34, 0), (0.39, 0.2, IRON), (0.41, 0.28, TIMBER), (0.43, 0.5), (0.41, 0.72, IRON),
+                   (0.39, 0.8, TIMBER), (0.34, 1, PALE_TIMBER), (0, 0.97)], TIMBER, sides=9).scale(height))
 
 
 def crate(size):
     rims = [block(1.06, 0.14, 1.06, TIMBER).move(y=height) for height in (0, 0.88)]
-    return join([block(1, 1, 1, PALE_TIMBER), *rims,
-                 block(0.14, 1.2, 1.04, TIMBER).move(y=-0.6).turn(z=48).move(y=0.5).outline(0)]).scale(size)
+    return (join([block(1, 1, 1, PALE_TIMBER), *rims, block(0.14, 1.2, 1.04, TIMBER).move(y=-0.6).turn(z=48).move(y=0.5)
+                  .outline(0)]).scale(size))
 
 
 def bell(size, sides=10):
@@ -112,11 +112,10 @@ def planks(spans, width, random, colours=("#7E6450", "#B0946C")):
         cuts[1:-1] += random.uniform(-0.7, 0.7, len(cuts) - 2)
         for left, right in zip(cuts, cuts[1:]):
             board = block(right - left, 0.12, width, mix(*colours, random.uniform(0.1, 0.9)))
-            board = board.warp(lambda points: points
-                               - np.sign(points) * (0.02, 0, 0.02) * (points[:, 1:2] > 0)).faceted()
-            boards.append(board.paint("#4A3838",
-                                      lambda x, y, z: y < 0.11).keep(lambda x, y, z: y > 0).move((left + right) / 2,
-                                                                                                 -0.12, z))
+            board = (board.warp(lambda points: points - np.sign(points) * (0.02, 0, 0.02) * (points[:, 1:2] > 0))
+                     .faceted())
+            boards.append(board.paint("#4A3838", lambda x, y, z: y < 0.11).keep(lambda x, y, z: y > 0)
+                          .move((left + right) / 2, -0.12, z))
     return join(boards)
 
 
@@ -131,13 +130,13 @@ def window(radius):
 def lamp_tower(height, wall=STONE, roof="#38407A", sides=12):
     """One of the valley's great lamps."""
     band = mix(wall, "#38407A", 0.35)
-    shaft = lathe([(0.21, 0), (0.2, 0.06, wall), (0.175, 0.065), (0.16, 0.24, band), (0.165, 0.245),
-                   (0.162, 0.27, wall), (0.155, 0.275), (0.135, 0.46, band), (0.14, 0.465), (0.138, 0.485, wall),
-                   (0.13, 0.49), (0.125, 0.58, band), (0.19, 0.63), (0.19, 0.66), (0, 0.66)], band,
-                  sides=sides).faceted().mottled(0.07)
+    shaft = (lathe([(0.21, 0), (0.2, 0.06, wall), (0.175, 0.065), (0.16, 0.24, band), (0.165, 0.245),
+                    (0.162, 0.27, wall), (0.155, 0.275), (0.135, 0.46, band), (0.14, 0.465), (0.138, 0.485, wall),
+                    (0.13, 0.49), (0.125, 0.58, band), (0.19, 0.63), (0.19, 0.66), (0, 0.66)], band, sides=sides)
+             .faceted().mottled(0.07))
     glass = lathe([(0.1, 0.66), (0.125, 0.74), (0.115, 0.82)], GLASS, sides=8).fade(EMBER, 0.78, 0.64).glow()
-    bars = tube([(0, 0.66, 0.105, 0.007), (0, 0.74, 0.13, 0.007), (0, 0.82, 0.12, 0.007)], IRON,
-                sides=3).ring(8).outline(0)
+    bars = (tube([(0, 0.66, 0.105, 0.007), (0, 0.74, 0.13, 0.007), (0, 0.82, 0.12, 0.007)], IRON, sides=3).ring(8)
+            .outline(0))
     cap = lathe([(0, 0.82), (0.185, 0.81), (0.1, 0.87), (0.03, 0.95, BRASS), (0.012, 0.96), (0.025, 0.98), (0, 1.03)],
                 roof, sides=8)
     slits = [blob((0.018, 0.034, 0.012), EMBER, sides=6).move(0, level, reach).ring(3, start).glow().outline(0)

@@ -15,10 +15,10 @@ GROUND_LEVEL = -0.04
 GROUND_RADII = [*np.arange(0, 9, 0.6), 9, 9.8, 10.8, 12, 13.5, 15.5, 18, 21, 25, 31, 40, 54, 72]
 ANY_WAY = None
 LOOKS = {
-    "props": {"outline": 0.025, "rim": 0.5},
+    "props": {"outline": 0.025, "rim": 0.5, "shade": 0.72},
     "plants": {"rim": 0, "sway": 0.09, "shade": 0.6},
     "ground": {"rim": 0, "shade": 0.6},
-    "distance": {"rim": 0.2},
+    "distance": {"rim": 0.2, "shade": 0.72},
 }
 
 
@@ -71,20 +71,25 @@ class Scenery:
 
     def lit(self, mesh):
         colours, glows = mesh.colours, mesh.glows
+        is_matte = glows < 0.5
         for position, radius in self.shades:
-            dark = ramp(radius, radius * 0.25, np.linalg.norm(mesh.points - position, axis=1)) * (mesh.glows == 0)
+            dark = ramp(radius, radius * 0.25, np.linalg.norm(mesh.points - position, axis=1)) * is_matte
             colours = colours * mix("#FFFFFF", "#8F92BC", dark)
         for position, reach, colour, strength in self.lights:
             rays = position - mesh.points
             facing = ramp(-0.5, 0.4, (unit(rays) * mesh.normals).sum(axis=1))
-            share = strength * ramp(reach, reach * 0.25, np.linalg.norm(rays, axis=1)) * facing * (mesh.glows == 0)
+            share = strength * ramp(reach, reach * 0.25, np.linalg.norm(rays, axis=1)) * facing * is_matte
             warmed = mesh.colours * (0.45 + colour * 0.7) + colour * 0.16
             colours = mix(colours, warmed / np.maximum(warmed.max(axis=1, keepdims=True), 1), share)
             glows = np.maximum(glows, share * 0.65)
         return replace(mesh, colours=colours, glows=glows)
 
     def finish(self):
-        self.model.parts = [Part(name, self.lit(join(meshes)), LOOKS[name]) for name, meshes in self.layers.items()
+        props = join(self.layers["props"])
+        # The outline pass would ink the backs of leaves and other single faces, so those are drawn without one.
+        layers = dict(self.layers, props=[props.corners(props.outlines > 0)],
+                      distance=[*self.layers["distance"], props.corners(props.outlines == 0)])
+        self.model.parts = [Part(name, self.lit(join(meshes)), LOOKS[name]) for name, meshes in layers.items()
                             if meshes]
         return self.model
 

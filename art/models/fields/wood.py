@@ -52,10 +52,10 @@ def hollow_tree(scenery):
     def gnarled(radius, height, angle):
         return radius * (1 + (0.07 + 0.3 * ramp(2, 0, height)) * cos(angle * 6 + 180)), height
 
-    trunk = lathe([(2.7, -0.1), (2.1, 0.8), (1.75, 2), (1.6, 3.5), (1.7, 5), (2.3, 6.6)], "#7A5440", sides=24,
-                  shape=gnarled).fade("#43323F", 3, 6.5)
-    boughs = tube([(1, 4.4, 0, 0.7), (3, 5.6, 0.6, 0.45), (5, 6, 1, 0.3), (6.4, 7.2, 1, 0.1)], "#5A4038", sides=6,
-                  steps=2).pair()
+    trunk = (lathe([(2.7, -0.1), (2.1, 0.8), (1.75, 2), (1.6, 3.5), (1.7, 5), (2.3, 6.6)], "#7A5440", sides=24,
+                   shape=gnarled).fade("#43323F", 3, 6.5))
+    boughs = (tube([(1, 4.4, 0, 0.7), (3, 5.6, 0.6, 0.45), (5, 6, 1, 0.3), (6.4, 7.2, 1, 0.1)], "#5A4038", sides=6,
+                   steps=2).pair())
     clouds = [(3.6, 0, 9.6, 0), (2.7, 3.6, 8.3, 0.8), (2.7, -3.7, 8.4, 0.6), (2, 6.3, 7.6, 0.6), (2, -6.4, 7.5, 0.8),
               (2.1, 0.6, 7.6, 2.2)]
     crown = [nature.foliage(radius, *CROWNS[index % 3], index, 11).at(place)

@@ -50,6 +50,11 @@ class Head(Globe):
         return loft([[self.point(bearing, hairline(bearing) * (1 - share) + 90 * share, height) for bearing in bearings]
                      for share, height in levels], colour)
 
+    def strand(self, *path, **style):
+        """Hair is lit mostly as the head is, or each lock would catch the rim light on its own."""
+        lock = super().strand(*path, **style)
+        return lock.lit_as(self.normal(lock.points), 0.6)
+
     def hair(self, colour, nape=-48):
         return self.shell(lambda bearing: 34 + (nape - 34) * ramp(50, 105, abs(bearing)), 0.022, colour)
 
@@ -125,8 +130,8 @@ class Hero:
         arm = tube([(*along(share), *rest) for share, *rest in sleeve], colour, sides=8)
         arm = arm.bind("armL").bend("forearmL", along(0.32), along(0.68))
         thumb = blob(hand_size * 0.45, hand_colour, sides=6).at(vec((-0.3, 0.45, 0.75)) * hand_size).outline(0)
-        fist = (blob(vec((1, 1.02, 1.08)) * hand_size, hand_colour, sides=8, rings=6)
-                + thumb).at(self.hand).bind("handL")
+        fist = ((blob(vec((1, 1.02, 1.08)) * hand_size, hand_colour, sides=8, rings=6) + thumb).at(self.hand)
+                .bind("handL"))
         self.add((arm + fist).pair())
 
     def legs(self, profile, colour, boot_colour, sole_colour, boot_size=1.0):
@@ -139,8 +144,8 @@ class Hero:
         self.add((leg + shoe).move(x=self.build.stance).pair())
 
     def ears(self):
-        self.wear("head",
-                  self.head.stick(blob((0.04, 0.052, 0.035), self.face.skin, sides=6), 88, -16, lift=0.008).pair())
+        self.wear("head", self.head.stick(blob((0.04, 0.052, 0.035), self.face.skin, sides=6), 88, -16, lift=0.008)
+                  .pair())
 
     def finish(self, clips):
         head = self.head
@@ -148,7 +153,8 @@ class Hero:
         front = front.lit_as(FORWARD, 0.5).bind("head")
         uvs = 0.5 + (front.points - head.centre)[:, :2] * (1, -1) / (2 * faces.HALF_WIDTH)
         self.model.parts = [
-            Part("body", join(self.pieces), {"outline": 0.012}, {"shadow": round(0.42 * self.build.girth, 2)}),
+            Part("body", join(self.pieces), {"outline": 0.012, "rim": 0.7},
+                 {"shadow": round(0.42 * self.build.girth, 2)}),
             Part("face", front, {"shade": 0.3, "rim": 0.3}, texture=faces.png(self.face, "Normal"),
                  uvs=np.clip(uvs, 0.01, 0.99)),
         ]

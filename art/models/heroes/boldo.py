@@ -24,8 +24,8 @@ def add_beard(hero):
     def waved(radius, height, angle):
         return radius * (1 + 0.05 * cos(angle * 8)), height - 0.022 * cos(angle * 8) * ramp(-0.25, -0.38, height)
 
-    bell = lathe([(0, -0.36), (0.2, -0.385), (0.262, -0.365), (0.228, -0.3), (0.205, -0.2), (0.2, -0.1), (0.16, -0.02),
-                  (0, 0)], SILVER, sides=16, shape=waved).fade("#B9B8C8", -0.15, -0.4).scale(1, 1, 0.72)
+    bell = (lathe([(0, -0.36), (0.2, -0.385), (0.262, -0.365), (0.228, -0.3), (0.205, -0.2), (0.2, -0.1), (0.16, -0.02),
+                   (0, 0)], SILVER, sides=16, shape=waved).fade("#B9B8C8", -0.15, -0.4).scale(1, 1, 0.72))
     whiskers = head.strand([(86, 14, 0, 0.03), (80, -14, 0.02, 0.07), (62, -40, 0.03, 0.09), (25, -56, 0.04, 0.07)],
                            SILVER, flat=0.6)
     moustache = head.strand([(1, -21, 0.04, 0.025), (16, -27, 0.075, 0.056), (35, -29, 0.07, 0.044),
@@ -42,8 +42,8 @@ def add_beard(hero):
 def bandanna(head):
     cloth = head.shell(lambda bearing: 27 - 32 * ramp(40, 170, abs(bearing)), 0.02, BANDANNA)
     knot = blob(0.045, BANDANNA, sides=6) + leaf(0.19, 0.09, BANDANNA).turn(25, 0, -125).pair()
-    lens = lathe([(0.078, -0.02), (0.076, 0.045), (0.056, 0.047, "#A9DDF0"), (0.05, 0.036), (0, 0.052)], BRASS,
-                 sides=10).turn(x=90)
+    lens = (lathe([(0.078, -0.02), (0.076, 0.045), (0.056, 0.047, "#A9DDF0"), (0.05, 0.036), (0, 0.052)], BRASS,
+                  sides=10).turn(x=90))
     strap = head.strand([(0, 45, 0.026, 0.024), (50, 40, 0.026, 0.024), (110, 26, 0.026, 0.024),
                          (180, 14, 0.026, 0.024)], BOOT, flat=0.3, sides=4, steps=3)
     return join([cloth, head.stick(knot, 180, 2, lift=0.04),
@@ -61,11 +61,12 @@ def apron():
     pocket = blob((0.1, 0.07, 0.025), GLOVE, sides=8, rings=4, square=0.5).move(0, 0.41, 0.372).outline(0.6)
     rivets = [disc(0.02, 0.02, BRASS, sides=6, bulge=0.8).move(0, height, radius + 0.002).turn(y=reach - 9).pair()
               for radius, height, reach in rows[::2]]
-    braces = loft([[polar(radius + 0.012, 180 + bearing + side, height) for side in (-6, 6)]
-                   for radius, height, bearing in ((0.36, 0.6, 24), (0.355, 0.76, 0), (0.31, 0.91, -26),
-                                                   (0.2, 1.01, -60))], APRON, closed=False).outline(0).pair()
+    braces = (loft([[polar(radius + 0.012, 180 + bearing + side, height) for side in (-6, 6)]
+                    for radius, height, bearing in ((0.36, 0.6, 24), (0.355, 0.76, 0), (0.31, 0.91, -26),
+                                                    (0.2, 1.01, -60))], APRON, closed=False).outline(0).pair())
     front = (sheet(0, 1) + sheet(0.012, -1)).fade("#3F4860", 0.5, 0.2)
-    return join([front, pocket, braces, hoop(0.38, 0.022, GLOVE, sides=20, section=4, tall=1.6).move(y=0.58), *rivets])
+    return join([front, pocket, braces, hoop(0.364, 0.022, GLOVE, sides=20, section=4, tall=1.6).scale(1.02, 1, 1.01)
+                 .move(0, 0.58, 0.012), *rivets])
 
 
 def mallet():

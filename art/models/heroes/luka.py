@@ -28,12 +28,12 @@ def cap(head):
     def panels(radius, height, angle):
         return radius * (1 - (0.045 if angle % 45 == 0 and height > 0.08 else 0)), height
 
-    crown = lathe([(0, 0.02), (0.29, 0, "#FFB547"), (0.305, 0.005), (0.312, 0.06, CAP), (0.385, 0.095), (0.425, 0.15),
-                   (0.405, 0.215), (0.31, 0.275), (0.16, 0.305), (0, 0.31)], NAVY, sides=24,
-                  shape=panels).fade("#6874C4", 0.14, 0.32, 0.7)
+    crown = (lathe([(0, 0.02), (0.29, 0, "#FFB547"), (0.305, 0.005), (0.312, 0.06, CAP), (0.385, 0.095), (0.425, 0.15),
+                    (0.405, 0.215), (0.31, 0.275), (0.16, 0.305), (0, 0.31)], NAVY, sides=24, shape=panels)
+             .fade("#6874C4", 0.14, 0.32, 0.7))
     visor = plate([(-0.25, 0), (-0.2, -0.17), (0, -0.245), (0.2, -0.17), (0.25, 0), (0, 0.04)], 0.045, NAVY, steps=2)
-    badge = (blob((0.062, 0.062, 0.02), BRASS, sides=10, rings=4).outline(0.5)
-             + plate(star(0.046, 0.02, 4), 0.02, TRIM).move(z=0.02).glow().outline(0))
+    badge = (blob((0.062, 0.062, 0.02), BRASS, sides=10, rings=4).outline(0.5) + plate(star(0.046, 0.02, 4), 0.02, TRIM)
+             .move(z=0.02).glow().outline(0))
     pieces = [crown, visor.turn(x=-86).move(0, 0.018, 0.19), badge.turn(x=4).move(0, 0.14, 0.412),
               blob((0.045, 0.03, 0.045), "#FFB547", sides=8).move(y=0.32)]
     return join(pieces).turn(-13, 6, -8).at(head.centre + (0.012, 0.125, -0.025))
@@ -44,12 +44,12 @@ def coat():
                   (0.16, 0.52, LEATHER), (0.164, 0.53), (0.162, 0.57, COAT), (0.156, 0.58), (0.158, 0.68),
                   (0.145, 0.77), (0.07, 0.85)], COAT, sides=20, shape=pleats(5, 0.05, 0.52, 0.28))
     body = body.wash("#D9772A", lambda x, y, z: 0.5 * ((y > 0.33) & (y < 0.5)))
-    placket = tube([(0, 0.275, 0.277, 0.024), (0, 0.42, 0.21, 0.018), (0, 0.52, 0.16, 0.014)], TRIM, sides=4,
-                   flat=0.4).outline(0.4)
+    placket = (tube([(0, 0.275, 0.277, 0.024), (0, 0.42, 0.21, 0.018), (0, 0.52, 0.16, 0.014)], TRIM, sides=4, flat=0.4)
+               .outline(0.4))
     buckle = blob((0.04, 0.034, 0.014), BRASS, sides=8, rings=4, square=0.5).move(0, 0.55, 0.166).outline(0.4)
     buttons = [blob((0.02, 0.02, 0.012), TRIM, sides=6).move(0, height, 0.16).outline(0.5) for height in (0.625, 0.695)]
-    pocket = blob((0.052, 0.02, 0.014), TRIM, sides=6, rings=4,
-                  square=0.5).turn(x=-24).move(0, 0.43, 0.2).turn(y=48).outline(0.4).pair()
+    pocket = (blob((0.052, 0.02, 0.014), TRIM, sides=6, rings=4, square=0.5).turn(x=-24).move(0, 0.43, 0.2).turn(y=48)
+              .outline(0.4).pair())
     return join([body, placket, buckle, pocket, *buttons]).scale(1, 1, 0.9)
 
 
@@ -66,12 +66,12 @@ def add_scarf(hero):
 
 def lantern():
     """Hangs from the origin."""
-    glass = lathe([(0.05, -0.25), (0.082, -0.19), (0.078, -0.13), (0.055, -0.09)], "#FFF3C9",
-                  sides=8).fade("#FFB547", -0.17, -0.26)
+    glass = (lathe([(0.05, -0.25), (0.082, -0.19), (0.078, -0.13), (0.055, -0.09)], "#FFF3C9", sides=8)
+             .fade("#FFB547", -0.17, -0.26))
     roof = lathe([(0, -0.1), (0.105, -0.105), (0.06, -0.06), (0.02, -0.03), (0, -0.02)], BRASS, sides=8)
     foot = lathe([(0, -0.3), (0.03, -0.275), (0.068, -0.265), (0.06, -0.24), (0, -0.24)], BRASS, sides=8)
-    bars = tube([(0, -0.25, 0.055, 0.007), (0, -0.18, 0.086, 0.007), (0, -0.1, 0.066, 0.007)], LEATHER,
-                sides=3).ring(4, 45).outline(0)
+    bars = (tube([(0, -0.25, 0.055, 0.007), (0, -0.18, 0.086, 0.007), (0, -0.1, 0.066, 0.007)], LEATHER, sides=3)
+            .ring(4, 45).outline(0))
     return join([glass.glow().outline(0.4), roof, foot, bars,
                  hoop(0.022, 0.007, BRASS, sides=6, section=3).turn(x=90).move(y=-0.01).outline(0.4)])
 

@@ -20,8 +20,8 @@ FACE = Face(skin="#FFE6D0", iris="#6FD57B", iris_dark="#1F5A3A", brow="#B98A2A",
 
 def hair(head):
     bangs = [head.strand([(bearing * 0.7, 56, 0.01, 0.04), (bearing * 0.9, 34, 0.032, 0.068),
-                          (bearing, tip + 6, 0.026, 0.055), (bearing, tip, 0.008, 0)], HAIR, flat=0.42,
-                         sides=4).outline(0.5) for bearing, tip in ((-50, 0), (-25, 11), (0, 9), (25, 11), (50, 0))]
+                          (bearing, tip + 6, 0.026, 0.055), (bearing, tip, 0.008, 0)], HAIR, flat=0.42, sides=4)
+             .outline(0.5) for bearing, tip in ((-50, 0), (-25, 11), (0, 9), (25, 11), (50, 0))]
     bunch = join(blob(radius, HAIR, sides=8, rings=5).at(head.centre + offset)
                  for radius, offset in ((0.075, (0.25, -0.13, 0.1)), (0.095, (0.265, -0.25, 0.11)),
                                         (0.058, (0.24, -0.35, 0.14))))
@@ -77,8 +77,8 @@ def satchel():
            + blob((0.118, 0.055, 0.045), "#94602F", sides=8, rings=4, square=0.6).move(0, 0.045, 0.022).outline(0.5))
     bag = join([bag, blob(0.018, BRASS, sides=6).move(0, -0.005, 0.066).outline(0.4),
                 leaf(0.12, 0.06, SPROUT, steps=1).turn(z=-25).move(0.06, 0.07, 0)])
-    strap = tube([(-0.07, 0.7, 0.1, 0.016), (0.02, 0.56, 0.152, 0.016), (0.12, 0.43, 0.18, 0.016)], SHOE, sides=4,
-                 flat=0.3).outline(0)
+    strap = (tube([(-0.07, 0.7, 0.1, 0.016), (0.02, 0.56, 0.152, 0.016), (0.12, 0.43, 0.18, 0.016)], SHOE, sides=4,
+                  flat=0.3).outline(0))
     return bag.turn(-12, 38, 6).move(0.17, 0.36, 0.19) + strap
 
 

@@ -30,17 +30,15 @@ def sailor_cap(head):
                 OILSKIN, sides=14)
     ribbons = [leaf(0.17, 0.055, OILSKIN, steps=1).turn(x=-125).move(0, 0.03, -0.16).turn(y=angle)
                for angle in (-34, -14)]
-    return join([cap, blob(0.036, CORAL, sides=8).move(y=0.165),
-                 *ribbons]).move(y=0.245).turn(-6, 0, -20).at(head.centre)
+    return (join([cap, blob(0.036, CORAL, sides=8).move(y=0.165), *ribbons]).move(y=0.245).turn(-6, 0, -20)
+            .at(head.centre))
 
 
 def add_braid(hero):
     spine = [(0, 0.97, -0.25), (0.01, 0.77, -0.31), (0.03, 0.57, -0.33), (0.06, 0.37, -0.36), (0.09, 0.17, -0.38)]
     links = spline(spine[:4], 3)[:9]
-    plaits = [blob(vec((0.062, 0.075, 0.062)) * (1.12 - index * 0.04), HAIR, sides=6,
-                   rings=4).fade(SHINE, 0, 0.08, 0.6) .turn(z=32 * (-1) ** index).at(link
-                                                                                     + (0.024 * (-1) ** index, 0,
-                                                                                        0)).outline(0.7)
+    plaits = [blob(vec((0.062, 0.075, 0.062)) * (1.12 - index * 0.04), HAIR, sides=6, rings=4).fade(SHINE, 0, 0.08, 0.6)
+              .turn(z=32 * (-1) ** index).at(link + (0.024 * (-1) ** index, 0, 0)).outline(0.7)
               for index, link in enumerate(links)]
     tassel = tube([(0.055, 0.4, -0.355, 0.02), (0.07, 0.3, -0.37, 0.062), (0.12, 0.17, -0.39, 0)], HAIR, sides=6,
                   steps=2)
@@ -56,8 +54,8 @@ def oilskin():
     toggles = [rod((-0.028, height, depth), (0.028, height, depth), 0.011, WOOD, sides=4).outline(0.4)
                for height, depth in ((0.635, 0.146), (0.48, 0.186), (0.4, 0.228))]
     coil = hoop(0.052, 0.016, ROPE, sides=8, section=4).turn(x=68).move(0, 0.49, 0.185).turn(y=62).outline(0.5)
-    return join([body, hoop(0.14, 0.018, ROPE, sides=12, section=4).move(y=0.565).outline(0.5), coil,
-                 *toggles]).scale(1, 1, 0.9)
+    return (join([body, hoop(0.14, 0.018, ROPE, sides=12, section=4).move(y=0.565).outline(0.5), coil, *toggles])
+            .scale(1, 1, 0.9))
 
 
 def cape():
@@ -92,6 +90,6 @@ def build():
     hero.hold(*oar())
     on_hip = dict(left=(0.28, -0.62, 0.1))
     salute = dict(hips=(0, -10, -5), chest=(-4, 0, 9), head=(-2, 10, -10), left=(0.9, 0.4, 0.3),
-                  right=(0.88, -0.25, 0.15), tool=(0, 0, 18), step_left=(0.06, 0.09, -0.1), toe_left=(55, 10, 0))
+                  right=(0.75, -0.25, 0.35), tool=(8, 0, 7), step_left=(0.06, 0.09, -0.1), toe_left=(55, 10, 0))
     ready = dict(tool=(16, 0, 20), left=(0.75, -0.45, 0.25))
     return hero.finish(hero_clips(hero.build, ready, dict(on_hip, head=(0, 0, 4), step_left=(-0.02, 0, 0.05)), salute))
