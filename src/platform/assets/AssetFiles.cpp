@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 
 namespace Platform::AssetFiles {
@@ -15,6 +16,25 @@ namespace fs = std::filesystem;
 
 struct Folders {
     std::vector<fs::path> inOrder{DefaultFolder()};
+};
+
+struct Mounts {
+    /// The file's bytes, which keep their set alive.
+    std::shared_ptr<const std::string> Find(std::string_view path)
+    {
+        const std::scoped_lock lock(mutex);
+        for (const auto& [prefix, mounted] : sets) {
+            const auto files = mounted.lock();
+            const auto file = files ? files->find(path.substr(path.starts_with(prefix) ? prefix.size() : 0)) : FileSet::const_iterator();
+            if (files && file != files->end())
+                return {files, &file->second};
+        }
+        return nullptr;
+    }
+
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::weak_ptr<const FileSet>>> sets;
+    int mountCount = 0;
 };
 
 bool StaysInside(std::string_view path)
@@ -39,6 +59,19 @@ void Overlay(std::string folder)
     folders.emplace(folders.begin(), std::move(folder));
 }
 
+std::string StreamingFolder()
+{
+    return Singleton<Folders>().inOrder.front() / "streaming";
+}
+
+std::string Mount(const std::shared_ptr<const FileSet>& files)
+{
+    Mounts& mounts = Singleton<Mounts>();
+    const std::scoped_lock lock(mounts.mutex);
+    std::erase_if(mounts.sets, [](const auto& entry) { return entry.second.expired(); });
+    return mounts.sets.emplace_back(fmt::format("mount{}/", ++mounts.mountCount), files).first;
+}
+
 Result<std::string> Locate(std::string_view path)
 {
     if (!StaysInside(path))
@@ -52,14 +85,16 @@ Result<std::string> Locate(std::string_view path)
 
 bool Exists(std::string_view path)
 {
-    return static_cast<bool>(Locate(path));
+    return Locate(path) || Singleton<Mounts>().Find(path);
 }
 
 Result<std::string> Read(std::string_view path)
 {
     const auto location = Locate(path);
-    if (!location)
-        return location;
+    if (!location) {
+        const auto mounted = Singleton<Mounts>().Find(path);
+        return mounted ? *mounted : location;
+    }
     std::ifstream file(*location, std::ios::binary | std::ios::ate);
     std::string bytes(std::max<std::streamoff>(file.tellg(), 0), '\0');
     if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size())))

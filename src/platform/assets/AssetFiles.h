@@ -2,6 +2,8 @@
 
 #include "platform/base/Result.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,16 @@ std::string DefaultFolder();
 
 /// Files in `folder` stand in for those of the same path; tests bring their own content this way.
 void Overlay(std::string folder);
+
+/// Where the files lie that ship with the game but are opened by path, such as asset bundles.
+std::string StreamingFolder();
+
+/// Files held in memory, by path.
+using FileSet = std::map<std::string, std::string, std::less<>>;
+
+/// For as long as `files` lives, it serves the paths that no folder has. Its own files can also be told from all
+/// others by the prefix that this returns.
+std::string Mount(const std::shared_ptr<const FileSet>& files);
 
 /// Where the file lies on disk, for a library that wants to open it itself.
 Result<std::string> Locate(std::string_view path);
