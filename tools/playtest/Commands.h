@@ -8,6 +8,11 @@ namespace Playtest {
 
 using Arguments = std::span<const std::string_view>;
 
+/// Plays a script of steps (docs/playtest.md).
+int RunScript(Arguments arguments);
+/// Writes a picture of every screen.
+int RunTour(Arguments arguments);
+
 /// Plays new saves to the Easy ending and tests the campaign's balance.
 int Campaign(Arguments arguments);
 /// Pictures templates and models on a lit stage (docs/graphics.md).

@@ -1,3 +1,4 @@
+#include "driver/PlayDriver.h"
 #include "playtest/Commands.h"
 
 #include <fmt/format.h>
@@ -13,9 +14,21 @@ struct Command {
 };
 
 const std::vector<Command> commands{
+    {"play", "[ja|en] [WIDTHxHEIGHT] [dev] [SCENE] \"STEP; STEP...\"", Playtest::RunScript},
+    {"tour", "DIR [WALK...] [VARIANT...]", Playtest::RunTour},
     {"campaign", "[SAVES]   plays new saves to the Easy ending and tests the balance", Playtest::Campaign},
     {"view", "OUT.png [OPTION=VALUE...] THING [OPTION=VALUE...]...   pictures templates and models", Playtest::View},
 };
+
+int Run(const Command& command, Playtest::Arguments arguments)
+{
+    try {
+        return command.run(arguments);
+    } catch (const Harness::PlayFailure& failure) {
+        fmt::print(stderr, "playtest {}: {}\n", command.name, failure.what());
+        return 1;
+    }
+}
 
 } // namespace
 
@@ -24,7 +37,7 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> words(argv + 1, argv + argc);
     for (const Command& command : commands) {
         if (!words.empty() && words.front() == command.name)
-            return command.run(std::span(words).subspan(1));
+            return Run(command, std::span(words).subspan(1));
     }
     fmt::print(stderr, "Plays the real game without a display, faster than real time.\n\n");
     for (const Command& command : commands)

@@ -1,0 +1,7 @@
+#include "app/dev/DevelopmentTools.h"
+
+namespace Sorvanta {
+
+void InstallDevelopmentTools() {}
+
+} // namespace Sorvanta

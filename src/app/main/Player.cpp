@@ -1,0 +1,6 @@
+#include "app/Launcher.h"
+
+int main()
+{
+    return Sorvanta::RunInWindow();
+}

@@ -1,0 +1,58 @@
+#include "playtest/tour/Tour.h"
+
+#include "playtest/Commands.h"
+
+namespace Playtest {
+namespace {
+
+struct Route {
+    std::string_view name;
+    void (*walk)(Walk&);
+    bool isDevelopment = false;
+};
+
+const std::vector<Route> routes{};
+
+struct Variant {
+    std::string_view name;
+    std::string language;
+    Platform::Vector2Int screen;
+};
+
+const std::vector<Variant> variants{
+    {"ja", "ja", {750, 1334}},      {"en", "en", {750, 1334}},         {"ja-tall", "ja", {750, 1624}},
+    {"en-tall", "en", {750, 1624}}, {"ja-tablet", "ja", {1000, 1334}}, {"en-tablet", "en", {1000, 1334}},
+};
+
+/// Those that the arguments name, or all when they name none.
+template <class T>
+std::vector<T> Chosen(const std::vector<T>& all, Arguments names)
+{
+    std::vector<T> chosen;
+    std::ranges::copy_if(all, std::back_inserter(chosen),
+                         [&](const T& each) { return std::ranges::count(names, each.name) > 0; });
+    return chosen.empty() ? all : chosen;
+}
+
+} // namespace
+
+int RunTour(Arguments arguments)
+{
+    if (arguments.empty())
+        throw Harness::PlayFailure("there is no folder for the pictures");
+    size_t errorCount = 0;
+    for (const Variant& variant : Chosen(variants, arguments.subspan(1))) {
+        for (const Route& route : Chosen(routes, arguments.subspan(1))) {
+            fmt::print("{} {}\n", variant.name, route.name);
+            Walk walk{
+                Harness::PlayDriver(
+                    {.language = variant.language, .screen = variant.screen, .isDevelopment = route.isDevelopment}),
+                std::filesystem::path(arguments[0]) / variant.name / route.name};
+            route.walk(walk);
+            errorCount += walk.game.Engine().log.Errors().size();
+        }
+    }
+    return errorCount == 0 ? 0 : 1;
+}
+
+} // namespace Playtest

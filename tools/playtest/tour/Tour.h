@@ -1,0 +1,18 @@
+#pragma once
+
+#include "driver/Shortcuts.h"
+
+namespace Playtest {
+
+/// One walk through a part of the game, in a fresh game of its own.
+struct Walk {
+    /// Saves the screen as "<folder>/<name>.png".
+    void Shot(std::string_view name) { game.Screenshot(folder / fmt::format("{}.png", name)); }
+
+    Harness::PlayDriver game;
+    std::filesystem::path folder;
+};
+
+// The walks, a file for each; Tour.cpp lists them.
+
+} // namespace Playtest
