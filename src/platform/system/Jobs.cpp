@@ -12,6 +12,8 @@
 namespace Platform::Jobs {
 namespace {
 
+thread_local bool isWorkerThread = false;
+
 struct Job {
     Action work;
     Action done;
@@ -82,6 +84,7 @@ private:
 
     void Serve(Worker& worker)
     {
+        isWorkerThread = true;
         std::unique_lock lock(mutex);
         while (true) {
             changed.wait(lock, [&] { return isStopping || !worker.queue.empty(); });
@@ -120,6 +123,11 @@ void PostToMainThread(Action action)
 void RunCompletions()
 {
     Singleton<Scheduler>().RunCompletions();
+}
+
+bool IsInsideJob()
+{
+    return isWorkerThread;
 }
 
 void WaitUntilIdle()

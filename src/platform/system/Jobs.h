@@ -19,7 +19,8 @@ template <class Work, class Done>
 void Compute(Lane lane, Work work, Done done)
 {
     const auto result = std::make_shared<std::optional<decltype(work())>>();
-    Run(lane, [result, work = std::move(work)]() mutable { result->emplace(work()); },
+    Run(
+        lane, [result, work = std::move(work)]() mutable { result->emplace(work()); },
         [result, done = std::move(done)]() mutable { done(std::move(**result)); });
 }
 
@@ -28,6 +29,9 @@ void PostToMainThread(Action action);
 
 /// Runs what has been posted so far; the engine calls it once a frame.
 void RunCompletions();
+
+/// Whether the caller is the work of a job.
+bool IsInsideJob();
 
 /// Blocks until no lane has work. It leaves the completions to be run.
 void WaitUntilIdle();

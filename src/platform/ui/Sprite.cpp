@@ -3,6 +3,7 @@
 #include "platform/assets/AssetFiles.h"
 #include "platform/base/Log.h"
 #include "platform/data/Fields.h"
+#include "platform/system/Jobs.h"
 #include "platform/ui/drawing/Painter.h"
 
 #include <fstream>
@@ -142,9 +143,11 @@ Result<Asset<Sprite>> Sprite::Load(const std::string& path)
     const auto sprite = std::make_shared<Sprite>(path, *size);
     if (const Status status = sprite->ReadSidecar(); !status)
         return status.Error();
-    // A load may run off the main thread, which is the best place for the decoding.
-    if (Painter::IsInUse())
+    // Decoding is kept off the main thread, which does it only for a picture that is drawn before its turn.
+    if (Painter::IsInUse() && Jobs::IsInsideJob())
         sprite->Decoded();
+    else if (Painter::IsInUse())
+        Jobs::Run(Jobs::Lane::Assets, [sprite] { sprite->Decoded(); }, {});
     return Asset<Sprite>(sprite);
 }
 
@@ -210,12 +213,14 @@ Status Sprite::ReadSidecar()
 
 Sprite::Pixels& Sprite::Decoded() const
 {
-    if (!pixels) {
+    std::call_once(decoding, [this] {
+        if (pixels)
+            return;
         auto bitmap = Bitmap::Load(AssetFiles::Locate(path).ValueOr(""));
         if (!bitmap)
             Log::Error("{}: the picture is damaged", path);
         pixels = std::make_unique<Pixels>(bitmap ? std::move(*bitmap) : Bitmap(1, 1), middle);
-    }
+    });
     return *pixels;
 }
 

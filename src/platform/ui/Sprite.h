@@ -4,6 +4,7 @@
 #include "platform/base/Math.h"
 #include "platform/base/Result.h"
 
+#include <mutex>
 #include <string_view>
 
 namespace Platform {
@@ -45,12 +46,14 @@ private:
     struct Pixels;
 
     Status ReadSidecar();
+    /// Any thread may ask; it waits for one that is already decoding.
     Pixels& Decoded() const;
 
     std::string path;
     Vector2Int pixelSize;
     float pixelsPerUnit = 1;
     Rect middle{{0, 0}, {1, 1}};
+    mutable std::once_flag decoding;
     mutable std::unique_ptr<Pixels> pixels;
 };
 

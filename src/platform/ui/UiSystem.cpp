@@ -18,21 +18,38 @@ int OrderOf(const Ref<Canvas>& canvas)
     return canvas->order;
 }
 
+bool TakesTouches(const Surface& surface)
+{
+    return surface.takesTouches;
+}
+
+bool IsVisible(const Surface& surface)
+{
+    return surface.tint.a > 0;
+}
+
+/// A backdrop that is missed inside something narrow only costs the drawing of what it hides.
+bool MayHoldBackdrop(const Surface& surface)
+{
+    const bool isNarrow = surface.placement.Bounds(surface.rect).Width() + 1 < WholeScreen().Width();
+    return surface.tint.a >= 1 && (surface.rect.IsEmpty() || !isNarrow);
+}
+
 template <class Visit>
-void WalkObject(const GameObject& object, Surface surface, bool skipsInvisible, const Visit& visit)
+void WalkObject(const GameObject& object, Surface surface, bool (*enters)(const Surface&), const Visit& visit)
 {
     const WidgetsOf widgets(object);
     surface.placement = Placement::From(object.LocalToWorld());
     surface.rect = object.GetRect();
     for (const Widget* widget : widgets)
         widget->Enclose(surface);
-    if (surface.visibleBounds.IsEmpty() || (skipsInvisible && surface.tint.a <= 0))
+    if (surface.visibleBounds.IsEmpty() || !enters(surface))
         return;
     for (Widget* widget : widgets)
         visit(*widget, surface);
     for (const GameObject& child : object.Children()) {
         if (child.IsActive())
-            WalkObject(child, surface, skipsInvisible, visit);
+            WalkObject(child, surface, enters, visit);
     }
 }
 
@@ -84,9 +101,8 @@ UiHit UiSystem::HitTest(Vector2 screenPoint)
     UiHit hit;
     bool isAnswered = false;
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && !hit; ++canvas) {
-        Walk(*canvas, false, [&](const Widget& widget, const Surface& surface) {
-            if (surface.takesTouches && widget.Catches(surface.placement.ToLocal(screenPoint)) &&
-                surface.Shows(screenPoint)) {
+        Walk(*canvas, TakesTouches, [&](const Widget& widget, const Surface& surface) {
+            if (widget.Catches(surface.placement.ToLocal(screenPoint)) && surface.Shows(screenPoint)) {
                 hit.object = &widget.Object();
                 isAnswered = surface.isInteractable;
             }
@@ -101,9 +117,15 @@ void UiSystem::Draw(glm::ivec2)
     // World positions are screen points, whatever the size of the target.
     Painter& painter = Singleton<Painter>();
     painter.Begin(Screen::Current().size);
-    for (const Ref<Canvas>& canvas : std::span(canvases).subspan(FindCover().value_or(0)))
-        Walk(canvas, true, [&](Widget& widget, const Surface& surface) { widget.Draw(painter, surface); });
+    for (const Ref<Canvas>& canvas : std::span(canvases).subspan(std::exchange(cover, std::nullopt).value_or(0)))
+        Walk(canvas, IsVisible, [&](Widget& widget, const Surface& surface) { widget.Draw(painter, surface); });
     painter.Flush();
+}
+
+bool UiSystem::HidesScene()
+{
+    cover = FindCover();
+    return cover.has_value();
 }
 
 void UiSystem::LayOut()
@@ -123,7 +145,7 @@ std::optional<size_t> UiSystem::FindCover()
     const Rect screen = WholeScreen();
     for (size_t i = canvases.size(); i-- > 0;) {
         bool covers = false;
-        Walk(canvases[i], true,
+        Walk(canvases[i], MayHoldBackdrop,
              [&](const Widget& widget, const Surface& surface) { covers = covers || widget.Covers(surface, screen); });
         if (covers)
             return i;
@@ -132,12 +154,12 @@ std::optional<size_t> UiSystem::FindCover()
 }
 
 template <class Visit>
-void UiSystem::Walk(const Ref<Canvas>& canvas, bool skipsInvisible, const Visit& visit)
+void UiSystem::Walk(const Ref<Canvas>& canvas, bool (*enters)(const Surface&), const Visit& visit)
 {
     if (!canvas || !canvas->IsRunning())
         return;
     const Surface top{.canvasScale = canvas->ScaleFactor(), .visibleBounds = WholeScreen(), .clipStack = &clipStack};
-    WalkObject(canvas->Object(), top, skipsInvisible, visit);
+    WalkObject(canvas->Object(), top, enters, visit);
 }
 
 } // namespace Platform

@@ -35,19 +35,22 @@ public:
     bool TookTouch() const { return router.TookTouch(); }
 
     void Draw(glm::ivec2 targetSize) override;
-    bool HidesScene() override { return FindCover().has_value(); }
+    bool HidesScene() override;
 
 private:
     void LayOut();
     /// The place in `canvases` of the topmost one that covers the whole screen.
     std::optional<size_t> FindCover();
-    /// Calls `visit(widget, surface)` for the widgets of a running canvas, from the bottom to the top.
+    /// Calls `visit(widget, surface)` for the widgets of a running canvas, from the bottom to the top. An object
+    /// whose surface fails `enters` is passed over with all below it.
     template <class Visit>
-    void Walk(const Ref<Canvas>& canvas, bool skipsInvisible, const Visit& visit);
+    void Walk(const Ref<Canvas>& canvas, bool (*enters)(const Surface&), const Visit& visit);
 
     /// From the bottom to the top.
     std::vector<Ref<Canvas>> canvases;
     std::vector<HalfPlane> clipStack;
+    /// What `HidesScene` found, for the drawing that follows it.
+    std::optional<size_t> cover;
     TouchRouter router;
 };
 

@@ -80,6 +80,37 @@ TEST_F(UiDrawing, GroupsMultiplyOpacityAndGlowsAdd)
     EXPECT_EQ(At(50, 0), Pixel(255, 255, 0, 255));
 }
 
+TEST_F(UiDrawing, OnlyAnOpaqueFullScreenPictureHidesWhatLiesBeneath)
+{
+    Show(Box(R"(size="20")", R"(color="#FF0000")"));
+    const std::pair<std::string, bool> covers[] = {
+        {Box(R"(anchor="stretch")", R"(color="#0000FF")"), true},
+        {Box(R"(anchor="stretch")", R"(color="#0000FF80")"), false},
+        {Box(R"(anchor="stretch")", R"(color="#0000FF" fillAmount="0.2")"), false},
+        {Box(R"(anchor="stretch" margin="0 800 0 0")", R"(color="#0000FF")"), false},
+        {R"(<Object anchor="stretch"><Image sprite="ui/Ring"/></Object>)", false},
+    };
+    for (const auto& [xml, hides] : covers) {
+        GameObject& canvas = Show(xml, 1);
+        Capture();
+        EXPECT_EQ(At(0, 0).r == 0, hides) << xml;
+        canvas.Destroy();
+    }
+}
+
+TEST_F(UiDrawing, AMaterialShadesOnlyItsOwnImage)
+{
+    Show(Box(R"(size="750 20")", R"(color="#000000" material="UiShine")") +
+         Box(R"(size="750 20" position="0 40")", R"(color="#0000FF")"));
+    Capture();
+    int brightest = 0;
+    for (int x = -300; x < 300; ++x) {
+        brightest = std::max<int>(brightest, At(x, 0).r);
+        ASSERT_EQ(At(x, 40), blue);
+    }
+    EXPECT_GT(brightest, 100);
+}
+
 TEST_F(UiDrawing, FillsGrowInTheirDirection)
 {
     Image& image = *Show(Box(R"(size="200")", R"(color="#FF0000")")).GetComponentInChildren<Image>();
