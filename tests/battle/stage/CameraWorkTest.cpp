@@ -1,0 +1,209 @@
+#include "app/Game.h"
+#include "battle/stage/camerawork/CameraFocusTrManager.h"
+#include "battle/stage/camerawork/CameraWorkExecutor.h"
+#include "battle/stage/camerawork/SimpleCameraWorkExecutor.h"
+#include "harness/SteppedEngine.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
+
+#include <gmock/gmock.h>
+
+namespace CameraWork {
+namespace {
+
+using Sorvanta::BattleParticleSourceType;
+using testing::ElementsAre;
+
+MATCHER_P3(IsAt, x, y, z, "")
+{
+    *result_listener << "which is " << arg.x << " " << arg.y << " " << arg.z;
+    return glm::distance(arg, Vector3(x, y, z)) < 0.06f;
+}
+
+/// The rig and the two sides, with party slot 0 at (-1.4, 0, -2.5) and enemy slot 2 at (2, 0, 2.5), facing back.
+class CameraWorkTest : public testing::Test, protected Harness::SteppedEngine {
+protected:
+    CameraWorkTest()
+    {
+        Sorvanta::InstallGame();
+        stage = Instantiate(R"(<Object><Object use="stage/CameraRig"/><Object use="stage/Sides"/></Object>)");
+        executor = stage->GetComponentInChildren<CameraWorkExecutor>();
+        stock = stage->GetComponentInChildren<SimpleCameraWorkExecutor>();
+        const auto& group = Sorvanta::CameraFocusTrManager::Instance()->FocusTrObjectGroup();
+        stock->Initialize(group);
+        executor->Initialize(
+            group,
+            {.showSkillNameUI = [this](bool, int, bool) { events.push_back("name"); },
+             .showDamageUI =
+                 [this](const ReceiverInfos& shown) { events.push_back(fmt::format("damage {}", shown.size())); },
+             .getEffectFromMaster = [](int, BattleParticleSourceType kind) -> Asset<Template> {
+                 if (kind == BattleParticleSourceType::Option2)
+                     return nullptr;
+                 return *Template::Parse(fmt::format(R"(<Object name="{}Effect"/>)", NameOf(kind)));
+             }});
+    }
+
+    /// Starts a two-second run of party slot 0 against enemy slot 2.
+    void Run(std::string_view actions, std::string_view attributes = "", ReceiverInfos receivers = {})
+    {
+        const std::string path = fmt::format("cameraworks/Test{}.xml", ++runs);
+        WriteAsset(path, fmt::format(R"(<CameraWorkObject actorFocusSide="Player" receiverFocusSide="Enemy"
+            receiverFocusType="Singular" cameraWorkLength="2" {}>{}</CameraWorkObject>)",
+                                     attributes, actions));
+        const auto loaded = CameraWorkObject::Load(path);
+        ASSERT_TRUE(loaded) << loaded.Reason();
+        executor->Execute(*loaded, {.receiverFocusIndex = 2, .receiverUIEffectList = std::move(receivers)},
+                          [this](bool isSkipped) { events.push_back(isSkipped ? "skipped" : "ended"); });
+    }
+
+    Vector3 Pos() const { return stage->Find("CameraPos")->Position(); }
+    Vector3 Aim() const { return stage->Find("CameraAim")->Position(); }
+    GameObject& Lens() const { return *stage->Find("MainCamera"); }
+    Color Tint() const
+    {
+        return stage->Find("Filter")->GetComponent<MeshRenderer>()->SharedMaterial()->GetColor("_Color");
+    }
+
+    Ref<GameObject> stage;
+    Ref<CameraWorkExecutor> executor;
+    Ref<SimpleCameraWorkExecutor> stock;
+    std::vector<std::string> events;
+    int runs = 0;
+};
+
+TEST_F(CameraWorkTest, PlaysActionsOnTimeAndResetsTheRigAtTheEnd)
+{
+    Run(R"(<Action type="DamageUI"/><Action type="SkillNameUI"/><Action type="SkillNameUI" isActive="false"/>
+           <Action type="CameraFov" fieldOfView="30"/><Action type="CameraZRotate" cameraZAngle="20"/>
+           <Action type="CameraShake" duration="5" cameraShakeStrength="1" isRealTime="true"/><Action type="TimeScale"/>
+           <Shot at="0.5"><Shot at="0.25"><Action type="SkillNameUI" at="0.25"/></Shot></Shot>
+           <Action type="SkillNameUI" at="2"/>)");
+    EXPECT_TRUE(events.empty());
+    StepSeconds(0.9f);
+    EXPECT_THAT(events, ElementsAre("damage 0", "name"));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Lens().GetComponent<Camera>()->fieldOfView, 30);
+    EXPECT_NEAR(Lens().LocalEulerAngles().z, 20, 0.01);
+    EXPECT_NE(Lens().LocalPosition(), Vector3(0));
+
+    StepSeconds(3);
+    EXPECT_THAT(events, ElementsAre("damage 0", "name", "name", "ended"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Lens().GetComponent<Camera>()->fieldOfView, 60);
+    EXPECT_EQ(Lens().LocalRotation(), noRotation);
+    EXPECT_EQ(Lens().LocalPosition(), Vector3(0));
+}
+
+TEST_F(CameraWorkTest, MovesInTheFrameOfTheFocus)
+{
+    Run(R"(<Action type="SwitchFocusToReceiver" cameraPos="1 1 0" cameraAimPos="0 0 0"/>
+           <Action type="CameraMove" cameraMoveType="Circle" cameraToPos="-1 1 0.01" cameraFromPos="1 1 0.01" duration="1"/>
+           <Action type="CameraAimMove" cameraToPos="0 6 0" duration="1.5"/>
+           <Action type="CameraMove" at="0.75" cameraToPos="3 2 1"/>)");
+    Step(1);
+    EXPECT_THAT(Pos(), IsAt(1, 1, 2.5));
+    Step(30);
+    EXPECT_THAT(Pos(), IsAt(2, 1, 1.5));
+    // The second move has cancelled the orbit, and left the aim's move alone.
+    Step(45);
+    EXPECT_THAT(Pos(), IsAt(-1, 2, 1.5));
+    EXPECT_THAT(Aim(), IsAt(2, 5, 2.5));
+
+    Run(R"(<Action type="SetCameraPosAndAim" cameraAimPos="0 0 6.046"/>)", R"(isPlayerSideCameraFixed="true")");
+    Step(1);
+    EXPECT_THAT(Aim(), IsAt(2, 0, 2.5));
+    StepSeconds(3);
+    EXPECT_THAT(events, ElementsAre("ended"));
+    EXPECT_FALSE(stage->Find("PlayerSideCameraBase"));
+}
+
+TEST_F(CameraWorkTest, ASkipShowsWhatIsDueAndLeavesNoTintOrFreeze)
+{
+    for (const std::string_view space : {"false", "true"}) {
+        SCOPED_TRACE(space);
+        events.clear();
+        Run(R"(<Action type="TimeScale"/><Action type="CameraFilterColor" filterToColor="#FF0000"/>
+               <Action type="TimeScale" at="1"/><Action type="CameraFilterColor" at="1" filterToColor="#00FF00"/>
+               <Action type="CameraFilterColor" at="1.5" filterToColor="#00000000" duration="0.2"/>
+               <Action type="DamageUI" at="1"/>)",
+            fmt::format(R"(isAnotherSpace="{}")", space), {{.isAvoidance = true}, {}});
+        Step(5);
+        EXPECT_EQ(Tint(), Color::Hex(0xFF0000));
+        executor->FinishImmediately(0);
+        executor->FinishImmediately(0);
+        StepSeconds(1.2f);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(Tint(), Color::Clear());
+        EXPECT_FALSE(stage->Find("Filter")->IsActive());
+        StepSeconds(2);
+        EXPECT_THAT(events, ElementsAre("damage 1", "skipped"));
+    }
+}
+
+TEST_F(CameraWorkTest, LeavingTheSceneInMidRunRestoresTheTimeScale)
+{
+    Run(R"(<Action type="TimeScale" timeScale="0.2"/>)");
+    Step(2);
+    stage->Destroy();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(CameraWorkTest, EachReceiverGetsTheEffectOfItsFirstRecord)
+{
+    using enum BattleParticleSourceType;
+    Run(R"(<Action type="Instantiate" side="Receiver" instantiatePos="0 1 0"/>)", R"(isAnotherSpace="true")",
+        {{.index = 2},
+         {.index = 2, .particleSourceType = Option1},
+         {.isPlayer = true, .particleSourceType = Option1},
+         {.index = 1, .particleSourceType = Option2},
+         {.index = 7}});
+    StepSeconds(3);
+    const Ref<GameObject> hit = stage->Find("Enemy2/AttackEffect");
+    ASSERT_TRUE(hit);
+    EXPECT_THAT(hit->Position(), IsAt(2, 1, 2.5));
+    EXPECT_EQ(hit->layer, Layer::CutScene);
+    EXPECT_TRUE(stage->Find("Party0/Option1Effect"));
+    EXPECT_FALSE(stage->Find("Enemies/Option1Effect") || stage->Find("Enemy1/AttackEffect"));
+
+    executor->Release();
+    EXPECT_FALSE(hit);
+}
+
+TEST_F(CameraWorkTest, TheCameraFollowsTheMarkersOfAnAnimationObject)
+{
+    WriteAsset("templates/Path.xml", R"(<Object name="Path">
+        <Animator entry="Fly"><State name="Fly"><Track object="A" property="position.y" keys="0: 0; 1.5: 3"/></State></Animator>
+        <Object name="A"/><Object name="B" position="0 0 1"/></Object>)");
+    WriteAsset("templates/Rider.xml", R"(<Object name="Rider"/>)");
+    Run(R"(<Action type="InstantiateOnAnimation" template="Rider" nullName="B"/>
+           <Action type="AnimationObject" at="0.1" template="Path" cameraPosName="A" cameraAimName="A"/>
+           <Action type="SwitchAnimationCamera" at="0.3" cameraAimName="B"/>
+           <Action type="SwitchFocusToReceiver" at="1"/>)");
+    StepSeconds(0.6f);
+    EXPECT_THAT(Pos(), IsAt(-1.4, 1, -2.5));
+    EXPECT_THAT(Aim(), IsAt(-1.4, 0, -1.5));
+    EXPECT_TRUE(stage->Find("B/Rider"));
+    StepSeconds(0.6f);
+    EXPECT_THAT(Aim(), IsAt(2, 0, 1.5));
+    StepSeconds(0.6f);
+    EXPECT_FALSE(stage->Find("Path"));
+}
+
+TEST_F(CameraWorkTest, AStockMoveTakesOverFromTheLastAndAlwaysCallsBack)
+{
+    using enum SimpleCameraWorkType;
+    stock->Execute(BattleStart, 0, [this] { events.push_back("dropped"); });
+    Step(5);
+    stock->Execute(PlayerActionSelect, 2, [this] { events.push_back("arrived"); });
+    StepSeconds(5);
+    const Vector3 end = stock->CameraWorkObjectPack()->GetCameraWorkDataByType(PlayerActionSelect, 2)->toCameraPos;
+    EXPECT_THAT(Pos() - end, IsAt(1.4, 0, -2.5));
+
+    stock->Execute(BattleIdle, 9, [this] { events.push_back("missing"); });
+    Step(2);
+    EXPECT_THAT(events, ElementsAre("arrived", "missing"));
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+} // namespace
+} // namespace CameraWork
