@@ -2,7 +2,7 @@
 
 #include "core/base/Namespaces.h"
 #include "core/scenes/SceneType.h"
-#include "platform/scene/Component.h"
+#include "core/ui/View.h"
 
 namespace Platform {
 class Animator;
@@ -13,7 +13,7 @@ class Canvas;
 namespace Sorvanta {
 
 /// The root component of a scene that the sequencer starts and ends. It stands on the scene's first object.
-class SceneBase : public Component {
+class SceneBase : public View {
 public:
     static void Describe(Fields<SceneBase>& fields);
 
