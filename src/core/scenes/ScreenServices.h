@@ -15,10 +15,13 @@ private:
     bool isInitialized = false;
 };
 
-/// Holds the bars that cover what lies beside the layout on a wide screen. They are all in its template.
+/// On a wide screen, keeps every canvas to the width of the layout; its template holds the bars on either side.
 class LetterBoxManager : public TemplateSingleton<LetterBoxManager> {
 public:
     void Initialize() {}
+
+private:
+    void OnCreate() override;
 };
 
 /// Draws nothing, but takes touches.

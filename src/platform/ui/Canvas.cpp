@@ -23,7 +23,7 @@ void Canvas::FitToScreen()
 {
     const Vector2 screen = Screen::Current().size;
     const float scale = ScaleFactor();
-    Object().SetSizeDelta(screen / scale);
+    Object().SetSizeDelta({std::min(screen.x / scale, UiSystem::Current().widestCanvas), screen.y / scale});
     Object().SetLocalScale(Vector3(scale));
     Object().SetLocalPosition({screen * Object().Pivot(), 0});
 }

@@ -37,6 +37,9 @@ public:
     void Draw(glm::ivec2 targetSize) override;
     bool HidesScene() override;
 
+    /// In UI units. On a wider screen every canvas is a column of this width in its middle.
+    float widestCanvas = std::numeric_limits<float>::infinity();
+
 private:
     void LayOut();
     /// The place in `canvases` of the topmost one that covers the whole screen.

@@ -11,7 +11,9 @@ struct Route {
     bool isDevelopment = false;
 };
 
-const std::vector<Route> routes{};
+const std::vector<Route> routes{
+    {"services", WalkServices},
+};
 
 struct Variant {
     std::string_view name;

@@ -14,5 +14,6 @@ struct Walk {
 };
 
 // The walks, a file for each; Tour.cpp lists them.
+void WalkServices(Walk& walk);
 
 } // namespace Playtest
