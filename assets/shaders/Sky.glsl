@@ -6,37 +6,39 @@
 VARYING vec3 direction;
 VARYING vec2 chart; // Turns around the horizon, and turns above it.
 VARYING vec3 gradient;
-uniform vec3 _SunDirection;
+flat VARYING vec4 sun; // Its direction, and 1 over its size.
 uniform vec4 _SunColor;
 
 #ifdef VERTEX
 #include "MeshVertex.glsl"
 
 uniform vec4 _HorizonColor;
-uniform vec3 _MiddleColor, _TopColor;
+uniform vec3 _MiddleColor, _TopColor, _SunDirection;
+uniform float _SunSize;
 
 void main()
 {
     direction = position;
     chart = uv;
+    sun = vec4(normalize(_SunDirection), 1.0 / _SunSize);
     // The horizon's alpha says how far it shows its own colour in place of the fog's.
     gradient = mix(_FogColor, _HorizonColor.rgb, max(smoothstep(-0.02, 0.08, position.y), _HorizonColor.a));
     float height = mix(position.y, abs(position.y), _HorizonColor.a);
     gradient = mix(gradient, _MiddleColor, smoothstep(0.06, 0.27, height));
     gradient = mix(gradient, _TopColor, smoothstep(0.2, 0.58, height));
-    gradient += _SunColor.rgb * _SunColor.a * 0.3 * pow(max(dot(position, normalize(_SunDirection)), 0.0), 24.0);
+    gradient += _SunColor.rgb * _SunColor.a * 0.3 * pow(max(dot(position, sun.xyz), 0.0), 24.0);
     gl_Position = (_ViewProjection * vec4(position, 0.0)).xyww;
 }
 #else
 uniform sampler2D _MainTex;
 uniform vec4 _CloudColor;
 uniform vec3 _CloudLight;
-uniform float _SunSize, _Crescent, _Stars;
+uniform float _Crescent, _Stars;
 out vec4 result;
 
 vec3 AddSun(vec3 color)
 {
-    vec3 fromSun = (normalize(direction) - normalize(_SunDirection)) / _SunSize;
+    vec3 fromSun = (normalize(direction) - sun.xyz) * sun.w;
     float reach = length(fromSun);
     float bite = Edge(0.85 - length(fromSun - vec3(0.42, 0.22, 0.0)), 50.0) * _Crescent;
     float rings = 0.16 * Edge(1.5 - reach, 20.0) + 0.09 * Edge(2.3 - reach, 14.0);
@@ -61,7 +63,7 @@ void main()
     color = AddSun(color);
 #ifdef CLOUDS
     // Red is the distance into a cloud, green the distance in from its lit edge.
-    vec2 cloud = texture(_MainTex, vec2(chart.x * 3.0 + _Time * 0.002, 1.0 - clamp(chart.y * 8.0, 0.01, 0.99))).rg - 0.5;
+    vec2 cloud = textureLod(_MainTex, vec2(chart.x * 3.0 + _Time * 0.002, 1.0 - clamp(chart.y * 8.0, 0.01, 0.99)), 0.0).rg - 0.5;
     color = mix(color, mix(_CloudLight, _CloudColor.rgb, Edge(cloud.g, 9.0)), Edge(cloud.r, 11.0) * _CloudColor.a);
 #endif
     result = vec4(color, 1.0);

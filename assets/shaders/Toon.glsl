@@ -12,7 +12,9 @@
 #include "Scene.glsl"
 
 VARYING vec4 lit;
-VARYING vec4 fog; // Its colour, then how thick it is.
+#ifdef TEXTURED
+VARYING float fog; // Without a texture, the fog is already in the colours.
+#endif
 #if PASS == 0
 VARYING vec3 shaded;
 VARYING vec2 facing; // Towards the light, and into the rim.
@@ -92,7 +94,16 @@ void main()
     gl_Position = Hull(world, normalize(vec4(hullNormal, 0.0) * toWorld));
     lit = vec4(mix(ink * 0.8, inLight * 0.5, 0.25), 1.0);
 #endif
-    fog = vec4(_FogColor, FogAt(gl_Position.w) * _Fog * (1.0 - 0.7 * glow));
+    float thickness = FogAt(gl_Position.w) * _Fog * (1.0 - 0.7 * glow);
+#ifdef TEXTURED
+    fog = thickness;
+#else
+    lit.rgb = mix(lit.rgb, _FogColor, thickness);
+#if PASS == 0
+    shaded = mix(shaded, _FogColor, thickness);
+    facing.y *= 1.0 - thickness;
+#endif
+#endif
 #if defined(TEXTURED) || defined(EMISSIVE)
     texel = uv;
 #endif
@@ -162,6 +173,9 @@ void main()
         discard;
     surface = vec4(mix(vec3(1.0, 0.86, 0.55), surface.rgb, Edge(left - 0.09, 30.0)), min(_Alpha * 2.0, 1.0));
 #endif
-    result = vec4(mix(surface.rgb, fog.rgb, fog.a), surface.a);
+#ifdef TEXTURED
+    surface.rgb = mix(surface.rgb, _FogColor, fog);
+#endif
+    result = surface;
 }
 #endif
