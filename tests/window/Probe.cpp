@@ -31,6 +31,7 @@ int main()
         fmt::print(stderr, "{}\n", window.Reason());
         return EXIT_FAILURE;
     }
+    fmt::print("open;");
     while (window->PumpEvents() && !Input::WasPressed(Key::Escape)) {
         engine.Step(window->AwaitNextFrame(), [&] { window->Present(); });
         Report();
