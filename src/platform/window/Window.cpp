@@ -82,8 +82,9 @@ Result<Window> Window::Open(const std::string& title)
 void Window::SetIcon(const Bitmap& icon)
 {
     constexpr int pixelSize = sizeof(Pixel);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height,
-                                                              8 * pixelSize, icon.width * pixelSize, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height,
+                                           8 * pixelSize, icon.width * pixelSize, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(GlContext::Current().window, surface);
     SDL_FreeSurface(surface);
 }
@@ -97,11 +98,12 @@ void Window::Run(Engine& engine)
 
 bool Window::PumpEvents()
 {
-    Vector2Int size;
-    SDL_GetWindowSize(GlContext::Current().window, &size.x, &size.y);
     bool isOpen = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         isOpen = isOpen && event.type != SDL_QUIT;
+        // Asked anew each time, because polling is what takes in a resize.
+        Vector2Int size;
+        SDL_GetWindowSize(GlContext::Current().window, &size.x, &size.y);
         FeedEvent(event, size);
     }
     return isOpen;
