@@ -97,8 +97,9 @@ void BuildStage(Harness::SteppedEngine& engine, const Shot& shot)
 void Place(Harness::SteppedEngine& engine, const std::string& name, const Thing& thing)
 {
     const bool isTemplate = AssetFiles::Exists(fmt::format("templates/{}.xml", name));
-    GameObject& object = engine.Instantiate(isTemplate ? fmt::format(R"(<Object use="{}"/>)", name)
-                                                       : fmt::format(R"(<Object><Model file="{}"/><Animator/></Object>)", name));
+    GameObject& object =
+        engine.Instantiate(isTemplate ? fmt::format(R"(<Object use="{}"/>)", name)
+                                      : fmt::format(R"(<Object><Model file="{}"/><Animator/></Object>)", name));
     object.SetLocalPosition(thing.position);
     object.SetLocalEulerAngles({0, thing.turn, 0});
     if (auto* enemy = object.GetComponent<EnemyChara3DModelController>())
@@ -122,7 +123,7 @@ int View(Arguments arguments)
     const std::vector<DataNode> nodes = Group(arguments.subspan(1));
     const auto shot = ReadOrExit<Shot>(nodes.front());
     Harness::SteppedEngine engine;
-    InstallGame();
+    RegisterComponents();
     BuildStage(engine, shot);
     for (const DataNode& node : std::span(nodes).subspan(1))
         Place(engine, node.name, ReadOrExit<Thing>(node));
