@@ -15,6 +15,7 @@ void RegisterComponents()
     RegisterServiceComponents();
     RegisterStageComponents();
     RegisterBattleUIComponents();
+    RegisterHomeComponents();
     RegisterOutgameComponents();
 }
 

@@ -7,6 +7,7 @@ void RegisterWidgetComponents();
 void RegisterServiceComponents();
 void RegisterStageComponents();
 void RegisterBattleUIComponents();
+void RegisterHomeComponents();
 void RegisterOutgameComponents();
 
 } // namespace Sorvanta

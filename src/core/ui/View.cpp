@@ -15,7 +15,7 @@ constexpr float longPressSeconds = 0.5f;
 
 Subscription View::OnClick(const Ref<Button>& button, Action action, int throttleFrames)
 {
-    return Listen(OnClickAsObservableWithFrame(*button, throttleFrames), std::move(action));
+    return Listen(Clicks(button, throttleFrames), std::move(action));
 }
 
 Subscription View::OnDialogClick(const Ref<Button>& button, Action action)
@@ -26,6 +26,11 @@ Subscription View::OnDialogClick(const Ref<Button>& button, Action action)
 Subscription View::OnLongPress(const Ref<Button>& button, Action action)
 {
     return Listen(OnLongPressAsObservable(*button, longPressSeconds), std::move(action));
+}
+
+Stream<> View::Clicks(const Ref<Button>& button, int throttleFrames)
+{
+    return OnClickAsObservableWithFrame(*button, throttleFrames);
 }
 
 Stream<> View::SafeClicks(Button& button)

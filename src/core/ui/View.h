@@ -23,6 +23,8 @@ protected:
     Subscription OnDialogClick(const Ref<Button>& button, Action action);
     /// Calls `action` when the button has been held for half a second.
     Subscription OnLongPress(const Ref<Button>& button, Action action);
+    /// The clicks that `OnClick` would answer, for a view that leaves the answer to its owner.
+    static Stream<> Clicks(const Ref<Button>& button, int throttleFrames = usualThrottleFrames);
     /// The taps of a button that also has a long press: one in 0.2 s at most, and never the end of such a press.
     static Stream<> SafeClicks(Button& button);
 };

@@ -1,0 +1,46 @@
+#include "outgame/home/HomeMessageController.h"
+
+#include "content/master/MasterDataManager.h"
+#include "core/base/AnimatorExtension.h"
+#include "platform/data/Fields.h"
+#include "platform/system/Random.h"
+#include "platform/ui/Text.h"
+
+namespace Sorvanta {
+namespace {
+
+constexpr int speakerCharaId = 1;
+
+} // namespace
+
+void HomeMessageController::Describe(Fields<HomeMessageController>& fields)
+{
+    fields.Add("firstMessageDelay", &HomeMessageController::firstMessageDelay);
+    fields.Add("messageCoolTime", &HomeMessageController::messageCoolTime);
+    fields.Require("animator", &HomeMessageController::animator);
+    fields.Require("messageText", &HomeMessageController::messageText);
+}
+
+void HomeMessageController::ShowMessage()
+{
+    auto lines = MasterDataManager::Instance().HomeMessageMaster() |
+                 std::views::filter([](const auto& row) { return row.charaId == speakerCharaId; });
+    const auto count = static_cast<int>(std::ranges::distance(lines));
+    if (count == 0)
+        return;
+    const auto line = std::ranges::next(lines.begin(), Random::Shuffler().Range(0, count));
+    Show(line->message, [this] { ShowMessageAfter(messageCoolTime); });
+}
+
+void HomeMessageController::Show(std::string_view message, Action onCompleted)
+{
+    messageText->SetText(message);
+    Listen(AnimatorExtension::PlayAsObservable(*animator, "Show"), std::move(onCompleted));
+}
+
+void HomeMessageController::ShowMessageAfter(float seconds)
+{
+    Listen(AfterSeconds(seconds), [this] { ShowMessage(); });
+}
+
+} // namespace Sorvanta
