@@ -1,10 +1,9 @@
 #include "core/ui/items/SpellDetailPopup.h"
 
-#include "content/loading/CommonResourceManager.h"
-#include "content/records/RowOrBlank.h"
-#include "core/ui/ShowWhenLoaded.h"
-#include "core/ui/items/IconParts.h"
+#include "core/ui/items/SpellSummary.h"
 #include "platform/data/Fields.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Sorvanta {
 
@@ -24,27 +23,9 @@ void SpellDetailPopup::Describe(Fields<SpellDetailPopup>& fields)
 
 void SpellDetailPopup::SetUp(const SpellData& data)
 {
-    const auto& row = RowOrBlank(data.Master());
-    titleText->SetText(row.name);
-    ShowChara(data);
-    if (const auto* set = CommonResourceManager::Instance().attributeSpriteInfo.GetAttributeSpriteSet(row.attribute))
-        attributeImage->sprite = set->letterSprite;
-    categoryText->SetText(data.IsSupportCharaSpell() ? "Support" : data.IsPassiveSpell() ? "Passive" : "");
-    ShowFigure(PowerOf(data), *powerGroupObj, *powerText);
-    ShowFigure(MpCostOf(data), *mpGroupObj, *mpText);
-    descriptionText->SetText(row.description);
-}
-
-void SpellDetailPopup::ShowChara(const SpellData& data)
-{
-    ResourceLoadManager& loaders = ResourceLoadManager::Instance();
-    charaImage->SetEnabled(data.IsSupportCharaSpell() || data.IsBattleCharaProperSpell());
-    if (data.IsSupportCharaSpell())
-        ShowWhenLoaded(*charaImage, loaders.supportCharaLoader, data.Master()->supportCharaId,
-                       &SupportCharaSpriteInfo::baseSprite);
-    else if (data.IsBattleCharaProperSpell())
-        ShowWhenLoaded(*charaImage, loaders.battleCharaLoader, data.Master()->scopeCategory,
-                       &BattleCharaSpriteInfo::normalSprite);
+    SpellSummary{*titleText, *charaImage, *attributeImage, *categoryText,   *powerGroupObj,
+                 *powerText, *mpGroupObj, *mpText,         *descriptionText}
+        .Show(data);
 }
 
 } // namespace Sorvanta

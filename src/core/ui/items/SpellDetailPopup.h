@@ -12,8 +12,6 @@ public:
     static void Describe(Fields<SpellDetailPopup>& fields);
 
 private:
-    void ShowChara(const SpellData& data);
-
     Ref<Text> titleText;
     Ref<Image> charaImage;
     Ref<Image> attributeImage;
