@@ -28,7 +28,7 @@ Status Run(std::string firstScene, const Action& installMore)
     auto window = Window::Open(Deployment::Current().productTitle);
     if (!window)
         return window.Error();
-    if (const auto icon = Bitmap::Load(AssetFiles::Locate("pictures/title/AppIcon.png").ValueOr("")))
+    if (const auto icon = Bitmap::Decode(AssetFiles::Read("pictures/title/AppIcon.png").ValueOr("")))
         window->SetIcon(*icon);
     AudioDevice::Current().OpenSpeakers();
 

@@ -25,7 +25,8 @@ struct Mounts {
         const std::scoped_lock lock(mutex);
         for (const auto& [prefix, mounted] : sets) {
             const auto files = mounted.lock();
-            const auto file = files ? files->find(path.substr(path.starts_with(prefix) ? prefix.size() : 0)) : FileSet::const_iterator();
+            const auto file = files ? files->find(path.substr(path.starts_with(prefix) ? prefix.size() : 0))
+                                    : FileSet::const_iterator();
             if (files && file != files->end())
                 return {files, &file->second};
         }
@@ -43,6 +44,17 @@ bool StaysInside(std::string_view path)
         return !name.empty() && name != "." && name != ".." && name.find_first_of({"\\\0", 2}) == name.npos;
     };
     return std::ranges::all_of(Split(path, '/'), isPlainName);
+}
+
+Result<std::string> Locate(std::string_view path)
+{
+    if (!StaysInside(path))
+        return Fail("{}: not a path inside the asset folder", path);
+    for (const fs::path& folder : Singleton<Folders>().inOrder) {
+        if (std::error_code ignored; fs::is_regular_file(folder / path, ignored))
+            return (folder / path).string();
+    }
+    return Fail("{}: no such asset", path);
 }
 
 } // namespace
@@ -70,17 +82,6 @@ std::string Mount(const std::shared_ptr<const FileSet>& files)
     const std::scoped_lock lock(mounts.mutex);
     std::erase_if(mounts.sets, [](const auto& entry) { return entry.second.expired(); });
     return mounts.sets.emplace_back(fmt::format("mount{}/", ++mounts.mountCount), files).first;
-}
-
-Result<std::string> Locate(std::string_view path)
-{
-    if (!StaysInside(path))
-        return Fail("{}: not a path inside the asset folder", path);
-    for (const fs::path& folder : Singleton<Folders>().inOrder) {
-        if (std::error_code ignored; fs::is_regular_file(folder / path, ignored))
-            return (folder / path).string();
-    }
-    return Fail("{}: no such asset", path);
 }
 
 bool Exists(std::string_view path)

@@ -26,8 +26,6 @@ using FileSet = std::map<std::string, std::string, std::less<>>;
 /// others by the prefix that this returns.
 std::string Mount(const std::shared_ptr<const FileSet>& files);
 
-/// Where the file lies on disk, for a library that wants to open it itself.
-Result<std::string> Locate(std::string_view path);
 bool Exists(std::string_view path);
 Result<std::string> Read(std::string_view path);
 

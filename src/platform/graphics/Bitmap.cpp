@@ -44,9 +44,9 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 {
 }
 
-std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path)
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes)
 {
-    return Read(SDL_RWFromFile(path.c_str(), "rb"));
+    return Read(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)

@@ -22,10 +22,9 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = Pixel(0));
 
-    /// Reads a PNG file; nothing when it is missing or damaged.
-    static std::optional<Bitmap> Load(const std::filesystem::path& path);
     /// Reads a PNG held in memory; nothing when it is damaged.
     static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes);
+    static std::optional<Bitmap> Decode(std::string_view bytes);
     /// Writes a PNG file, making its folder if need be; false when that fails.
     [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
 

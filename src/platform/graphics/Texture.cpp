@@ -57,10 +57,10 @@ Texture::~Texture()
 
 Result<Asset<Texture>> Texture::Load(const std::string& path)
 {
-    const auto file = AssetFiles::Locate(path);
+    const auto file = AssetFiles::Read(path);
     if (!file)
         return file.Error();
-    auto bitmap = Bitmap::Load(*file);
+    auto bitmap = Bitmap::Decode(*file);
     if (!bitmap)
         return Fail("{}: not a PNG picture", path);
     return std::make_shared<Texture>(std::move(*bitmap), TextureOptions{.repeats = true, .hasMipmaps = true});

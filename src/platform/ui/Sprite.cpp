@@ -6,7 +6,7 @@
 #include "platform/system/Jobs.h"
 #include "platform/ui/drawing/Painter.h"
 
-#include <fstream>
+#include <cstring>
 
 namespace Platform {
 namespace {
@@ -41,17 +41,14 @@ struct Sidecar {
     std::vector<SidecarEntry> sprites;
 };
 
-Result<Vector2Int> ReadPngSize(const std::string& path)
+Result<Vector2Int> ReadPngSize(const std::string& path, std::string_view png)
 {
-    const auto file = AssetFiles::Locate(path);
-    if (!file)
-        return file.Error();
     struct {
         char signature[16];
         std::uint8_t width[4];
         std::uint8_t height[4];
     } header{};
-    std::ifstream(*file, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
+    std::memcpy(&header, png.data(), std::min(png.size(), sizeof header));
     const Vector2Int size(header.width[2] << 8 | header.width[3], header.height[2] << 8 | header.height[3]);
     if (std::string_view(header.signature, 4) != "\x89PNG" || size.x == 0 || size.y == 0)
         return Fail("{}: not a PNG picture", path);
@@ -137,10 +134,11 @@ struct Sprite::Pixels {
 
 Result<Asset<Sprite>> Sprite::Load(const std::string& path)
 {
-    const auto size = ReadPngSize(path);
+    auto png = AssetFiles::Read(path);
+    const auto size = png ? ReadPngSize(path, *png) : png.Error();
     if (!size)
         return size.Error();
-    const auto sprite = std::make_shared<Sprite>(path, *size);
+    const auto sprite = std::make_shared<Sprite>(path, std::move(*png), *size);
     if (const Status status = sprite->ReadSidecar(); !status)
         return status.Error();
     // Decoding is kept off the main thread, which does it only for a picture that is drawn before its turn.
@@ -156,7 +154,10 @@ Sprite::Sprite(Bitmap bitmap)
 {
 }
 
-Sprite::Sprite(std::string path, Vector2Int pixelSize) : path(std::move(path)), pixelSize(pixelSize) {}
+Sprite::Sprite(std::string path, std::string png, Vector2Int pixelSize)
+    : path(std::move(path)), png(std::move(png)), pixelSize(pixelSize)
+{
+}
 
 Sprite::~Sprite() = default;
 
@@ -216,7 +217,7 @@ Sprite::Pixels& Sprite::Decoded() const
     std::call_once(decoding, [this] {
         if (pixels)
             return;
-        auto bitmap = Bitmap::Load(AssetFiles::Locate(path).ValueOr(""));
+        auto bitmap = Bitmap::Decode(std::exchange(png, {}));
         if (!bitmap)
             Log::Error("{}: the picture is damaged", path);
         pixels = std::make_unique<Pixels>(bitmap ? std::move(*bitmap) : Bitmap(1, 1), middle);

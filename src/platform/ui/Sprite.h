@@ -23,7 +23,7 @@ public:
     static Result<Asset<Sprite>> Load(const std::string& path);
     /// A sprite made in memory.
     explicit Sprite(Bitmap bitmap);
-    Sprite(std::string path, Vector2Int pixelSize);
+    Sprite(std::string path, std::string png, Vector2Int pixelSize);
     ~Sprite();
 
     /// The file that it came from, below the asset folder.
@@ -50,6 +50,8 @@ private:
     Pixels& Decoded() const;
 
     std::string path;
+    /// The file's bytes, until they have been decoded.
+    mutable std::string png;
     Vector2Int pixelSize;
     float pixelsPerUnit = 1;
     Rect middle{{0, 0}, {1, 1}};

@@ -145,7 +145,7 @@ TEST_F(UiDrawing, SlicedBordersKeepTheirSizeAndSide)
     Bitmap picture(24, 24, green);
     picture.Paste(Bitmap(8, 4, red), 0, 0);
     WriteAsset("pictures/test/sprites.xml", R"(<Sprites><Sprite name="Frame" border="10 6 4 4"/></Sprites>)");
-    const std::filesystem::path sidecar = *AssetFiles::Locate("pictures/test/sprites.xml");
+    const std::filesystem::path sidecar = folder.Path() / "assets/pictures/test/sprites.xml";
     ASSERT_TRUE(picture.SavePng(sidecar.parent_path() / "Frame.png"));
     Show(R"(<Object size="200" pivot="0 1"><Image sprite="test/Frame"/></Object>)");
     Capture();
