@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/system/Screen.h"
 #include "platform/window/Window.h"
 
 using namespace Platform;
@@ -31,6 +32,7 @@ int main()
         fmt::print(stderr, "{}\n", window.Reason());
         return EXIT_FAILURE;
     }
+    Screen::Current().size = Screen::referenceSize;
     fmt::print("open;");
     while (window->PumpEvents() && !Input::WasPressed(Key::Escape)) {
         engine.Step(window->AwaitNextFrame(), [&] { window->Present(); });

@@ -16,13 +16,15 @@ public:
     std::shared_ptr<RenderTarget> Borrow(Vector2Int size, RenderTargetOptions options);
     void Blit(const RenderTarget& source, const RenderTarget& destination, const Material& material, int pass) const;
     void DrawSky(const Material& skybox, const View& view) const;
+    /// Made when a camera first needs it, so that a screen without a world never waits for its picture.
+    ParticleBatch& Batch() { return batch ? *batch : batch.emplace(); }
 
-    ParticleBatch batch;
     Material depthNormals;
     /// Whether the processor does the drawing, which makes every pixel dear.
     bool isSoftware;
 
 private:
+    std::optional<ParticleBatch> batch;
     Asset<Mesh> quad;
     Mesh dome;
     /// Held so that its variants stay compiled from scene to scene.

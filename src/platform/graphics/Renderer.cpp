@@ -130,15 +130,16 @@ void Renderer::DrawWorld(const Camera& camera, const View& view) const
     Gpu::Clear(camera.backdrop == Backdrop::Nothing ? std::nullopt : std::optional(camera.backgroundColor));
     auto turn = turns.begin();
     for (; turn != turns.end() && !turn->order.isTransparent; ++turn)
-        turn->drawable->Draw(view, resources.batch);
+        turn->drawable->Draw(view, resources.Batch());
     // The sky comes after the solid things, so that only what is left of it is shaded.
     if (const auto& skybox = RenderSettings::Current().skybox; skybox && camera.backdrop == Backdrop::Skybox)
         resources.DrawSky(*skybox, view);
     for (const Turn& caster : turns)
-        caster.drawable->DrawShadow(view, resources.batch);
+        caster.drawable->DrawShadow(view, resources.Batch());
     for (; turn != turns.end(); ++turn)
-        turn->drawable->Draw(view, resources.batch);
-    resources.batch.Flush(view);
+        turn->drawable->Draw(view, resources.Batch());
+    if (!turns.empty())
+        resources.Batch().Flush(view);
 }
 
 void Renderer::ApplyEffects(const Camera& camera)

@@ -17,6 +17,8 @@ namespace {
 /// The window first takes this share of the desktop's height.
 constexpr float desktopShare = 0.92f;
 constexpr Vector2Int smallestWindow{180, 320};
+/// Even a small window offers this much, so that the game's resolution cap decides; scaling down smooths the picture.
+constexpr Vector2Int smallestNativeSize{1125, 2001};
 /// After a stall the game goes on from where it was, and does not leap.
 constexpr float longestFrame = 0.1f;
 
@@ -72,9 +74,8 @@ Result<Window> Window::Open(const std::string& title)
     SDL_SetWindowMinimumSize(GlContext::Current().window, smallestWindow.x, smallestWindow.y);
     SDL_GL_SetSwapInterval(1);
 
-    // A small window still gets the whole reference picture, scaled down, which also smooths it.
     Screen& screen = Screen::Current();
-    screen.size = screen.nativeSize = glm::max(FitInto(PixelSize()), Screen::referenceSize);
+    screen.size = screen.nativeSize = glm::max(FitInto(PixelSize()), smallestNativeSize);
     Device::Current().graphicsName = Gpu::DeviceName();
     return Window();
 }
