@@ -13,6 +13,7 @@ struct Route {
 
 const std::vector<Route> routes{
     {"services", WalkServices},
+    {"widgets", WalkWidgets},
 };
 
 struct Variant {

@@ -15,5 +15,6 @@ struct Walk {
 
 // The walks, a file for each; Tour.cpp lists them.
 void WalkServices(Walk& walk);
+void WalkWidgets(Walk& walk);
 
 } // namespace Playtest
