@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/dev/DevelopmentTools.h"
 #include "content-check/rules/Rules.h"
 #include "harness/SteppedEngine.h"
 #include "platform/assets/AssetFiles.h"
@@ -76,7 +77,8 @@ TEST(ContentCheck, NamesTheLineAndColumnOfAFaultyCell)
 TEST(ContentCheck, FindsFaultsInTheOtherAssets)
 {
     const Harness::SteppedEngine engine;
-    RegisterComponents();
+    InstallGame();
+    InstallDevelopmentTools();
     const Fault faults[] = {
         {"SupportCharaMaster", "1", "resourceName", "Nobody", "resourceName"},
         {"EnemyResourceMaster", "1001", "subId", "5", "subId: 5 is not from 0 to 4"},

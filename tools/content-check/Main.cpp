@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/dev/DevelopmentTools.h"
 #include "content-check/rules/Rules.h"
 #include "harness/SteppedEngine.h"
 #include "platform/assets/AssetFiles.h"
@@ -14,7 +15,8 @@ int main(int argc, char** argv)
     const Harness::SteppedEngine engine;
     if (argc == 2)
         AssetFiles::Overlay(argv[1]);
-    RegisterComponents();
+    InstallGame();
+    InstallDevelopmentTools();
 
     const std::vector<std::string> problems = ContentCheck::FindProblems();
     for (const std::string& problem : problems)

@@ -5,7 +5,7 @@
 /// What the game counts on in its content. docs/content-authoring.md lists the rules in words.
 namespace Sorvanta::ContentCheck {
 
-/// Applies every rule. It needs a running engine in which the game's components are registered.
+/// Applies every rule. It needs a running engine with the game and its development tools installed.
 std::vector<std::string> FindProblems();
 
 /// Loads the tables with the game's loader and applies every rule that needs nothing but them.
