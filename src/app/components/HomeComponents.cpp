@@ -6,6 +6,12 @@
 #include "outgame/home/HomeScene.h"
 #include "outgame/home/HomeStage.h"
 #include "outgame/home/HomeUIScene.h"
+#include "outgame/quest/QuestAreaScene.h"
+#include "outgame/quest/QuestDetailPopup.h"
+#include "outgame/quest/QuestListElements.h"
+#include "outgame/quest/QuestScene.h"
+#include "outgame/quest/QuestSkipResultPopup.h"
+#include "outgame/quest/QuestSortiePopup.h"
 #include "outgame/title/BootScene.h"
 #include "outgame/title/MainScene.h"
 #include "outgame/title/TitleScene.h"
@@ -26,6 +32,14 @@ void RegisterHomeComponents()
     ComponentRegistry::Add<HomeMessageController>();
     ComponentRegistry::Add<HomeRewardManager>();
     ComponentRegistry::Add<HomeCharaIcon>();
+
+    ComponentRegistry::Add<QuestAreaScene>();
+    ComponentRegistry::Add<QuestAreaListElement>();
+    ComponentRegistry::Add<QuestScene>();
+    ComponentRegistry::Add<QuestListElement>();
+    ComponentRegistry::Add<QuestSortiePopup>();
+    ComponentRegistry::Add<QuestDetailPopup>();
+    ComponentRegistry::Add<QuestSkipResultPopup>();
 }
 
 } // namespace Sorvanta

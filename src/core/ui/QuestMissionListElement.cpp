@@ -17,9 +17,14 @@ void QuestMissionListElement::Describe(Fields<QuestMissionListElement>& fields)
     fields.Require("nameText", &QuestMissionListElement::nameText);
 }
 
+Color QuestMissionListElement::StarColor(bool isCleared)
+{
+    return isCleared ? Color::White() : unmetTint;
+}
+
 void QuestMissionListElement::SetUp(const QuestMissionData& data, bool isCleared)
 {
-    starImage->color = isCleared ? Color::White() : unmetTint;
+    starImage->color = StarColor(isCleared);
     nameText->SetText(data.MissionName());
 }
 

@@ -11,6 +11,9 @@ public:
     void SetUp(const QuestMissionData& data, bool isCleared);
     static void Describe(Fields<QuestMissionListElement>& fields);
 
+    /// The tint of a mission's star, wherever it is shown.
+    static Color StarColor(bool isCleared);
+
 private:
     Ref<Image> starImage;
     Ref<Text> nameText;

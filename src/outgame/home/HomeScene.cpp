@@ -6,6 +6,7 @@
 #include "content/master/MasterDataManager.h"
 #include "core/audio/SoundEffectManager.h"
 #include "core/scenes/SequenceManager.h"
+#include "core/scenes/TransitionManager.h"
 #include "core/state/AchievementManager.h"
 #include "core/state/GameManager.h"
 #include "core/ui/ToastManager.h"
@@ -95,6 +96,9 @@ void HomeScene::Initialize(Action onInitialized)
     for (size_t i = 0; i < std::min(charaIds.size(), playerCharaControllers.size()); ++i)
         playerCharaControllers[i]->Init(charaIds[i]);
     homeRewardManager->Initialize();
+    // The field is the dearest thing to draw outside battle, and another screen's background hides all of it.
+    Watch([] { return SequenceManager::Instance().IsInHomeScene() || TransitionManager::IsOnTransition(); },
+          [this](bool mayBeSeen) { mainCamera->SetEnabled(mayBeSeen); });
     onInitialized();
 }
 

@@ -12,6 +12,9 @@ struct Route {
 };
 
 const std::vector<Route> routes{
+    {"start", WalkStart},
+    {"home", WalkHome},
+    {"quests", WalkQuests},
     {"services", WalkServices},
     {"widgets", WalkWidgets},
 };

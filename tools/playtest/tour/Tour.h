@@ -14,6 +14,9 @@ struct Walk {
 };
 
 // The walks, a file for each; Tour.cpp lists them.
+void WalkStart(Walk& walk);
+void WalkHome(Walk& walk);
+void WalkQuests(Walk& walk);
 void WalkServices(Walk& walk);
 void WalkWidgets(Walk& walk);
 
