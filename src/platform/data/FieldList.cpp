@@ -11,7 +11,8 @@ void Retarget(std::function<Result(Object*, Args...)>& operation, void* (*toBase
     if (!operation)
         return;
     operation = [inner = std::move(operation), toBase](Object* object, Args... args) {
-        return inner(toBase(const_cast<void*>(object)), std::forward<Args>(args)...);
+        // No object means that the data is only being checked, and an embedded member has no address then.
+        return inner(object ? toBase(const_cast<void*>(object)) : nullptr, std::forward<Args>(args)...);
     };
 }
 
@@ -30,7 +31,8 @@ Status FieldList::Read(void* object, const DataNode& node, ReadContext& context)
     if (auto status = ReadChildren(object, node, context); !status)
         return status;
     for (const Field& field : fields) {
-        if (field.isRequired && node.Get(field.name).empty() && !std::ranges::count(node.children, field.name, &DataNode::name))
+        if (field.isRequired && node.Get(field.name).empty() &&
+            !std::ranges::count(node.children, field.name, &DataNode::name))
             return node.origin.Blame(fmt::format("{} needs \"{}\"", node.name, field.name));
     }
     for (const auto& rule : rules) {

@@ -17,6 +17,7 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& fields)
     fields.Add("spacing", &LayoutGroup::spacing);
     fields.Shorthand<Anchoring>("align", [](LayoutGroup& group, Anchoring at) { group.align = at.anchors.Center(); });
     fields.Add("fit", &LayoutGroup::fit);
+    fields.Add("reverse", &LayoutGroup::reverse);
 }
 
 const std::vector<LayoutGroup::Item>& LayoutGroup::Items()
@@ -27,6 +28,8 @@ const std::vector<LayoutGroup::Item>& LayoutGroup::Items()
         if (child.IsActive() && !(item && item->ignore))
             items.push_back({&child, item ? item->flex : 0});
     }
+    if (reverse)
+        std::ranges::reverse(items);
     return items;
 }
 

@@ -26,6 +26,8 @@ public:
     /// Where the children lie when there is room to spare, in shares of the rectangle: 0 1 is the top left.
     Vector2 align{0.5f};
     Fit fit = Fit::None;
+    /// Places the last child first.
+    bool reverse = false;
 
 protected:
     struct Item {

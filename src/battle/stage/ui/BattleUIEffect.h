@@ -3,20 +3,51 @@
 #include "battle/rules/BattleReceiverEffectData.h"
 #include "battle/stage/flow/BattleUISubBase.h"
 #include "content/loading/SpriteInfos.h"
+#include "platform/scene/Template.h"
 
 namespace Sorvanta {
+
+class BattleCharaCutInController;
+class BattleSpellFailedUI;
+class BuffDebuffImageController;
+class DamageImageController;
+class SickImageController;
+class SpellNameController;
+class SupportCharaCutInController;
 
 /// The pop-ups over the units, the spell banners and the cut-ins.
 class BattleUIEffect : public BattleUISubBase {
 public:
-    void ShowDamage(const BattleReceiverEffectData&, Ref<GameObject> /*targetTr*/, int /*offset*/) {}
-    void ShowBuffDebuffUI(const BattleReceiverEffectData&, Ref<GameObject> /*targetTr*/, int /*offset*/) {}
-    void ShowSickUI(const BattleReceiverEffectData&, Ref<GameObject> /*targetTr*/, int /*offset*/) {}
-    void ShowSpellFailedUI(Ref<GameObject> /*targetTr*/) {}
-    void ShowSkillName(std::string_view /*name*/, bool /*isEnemy*/, bool /*isAnotherSpace*/) {}
-    void ShowBattleCharaCutIn(Asset<Sprite> /*charaSprite*/) {}
-    void ShowSupportCharaCutIn(const SupportCharaSpriteInfo&) {}
-    void DestroyCutInUi() {}
+    static void Describe(Fields<BattleUIEffect>& fields);
+
+    /// `offset` counts the pop-ups that the target already has, so that they stack upwards.
+    void ShowDamage(const BattleReceiverEffectData& receiverEffectData, Ref<GameObject> targetTr, int offset);
+    void ShowBuffDebuffUI(const BattleReceiverEffectData& receiverEffectData, Ref<GameObject> targetTr, int offset);
+    void ShowSickUI(const BattleReceiverEffectData& receiverEffectData, Ref<GameObject> targetTr, int offset);
+    void ShowSpellFailedUI(Ref<GameObject> targetTr);
+
+    void ShowSkillName(std::string_view name, bool isEnemy, bool isAnotherSpace);
+    void ShowBattleCharaCutIn(Asset<Sprite> charaSprite);
+    void ShowSupportCharaCutIn(const SupportCharaSpriteInfo& spriteInfo);
+    /// Removes every spell name and cut-in that is still showing.
+    void DestroyCutInUi();
+
+private:
+    /// Empty without a template or a target.
+    template <class T>
+    Ref<T> MakePopUp(const TemplateOf<T>& source, Ref<GameObject> targetTr, float height, int offset);
+    template <class T>
+    Ref<T> MakeCutIn(const TemplateOf<T>& source);
+
+    Ref<GameObject> uiHolderTr;
+    TemplateOf<DamageImageController> damageImageTemplate;
+    TemplateOf<BuffDebuffImageController> buffDebuffImageTemplate;
+    TemplateOf<SickImageController> sickImageTemplate;
+    TemplateOf<BattleSpellFailedUI> spellFailedTemplate;
+    TemplateOf<SpellNameController> spellNameTemplate;
+    TemplateOf<BattleCharaCutInController> battleCharaCutInTemplate;
+    TemplateOf<SupportCharaCutInController> supportCharaCutInTemplate;
+    std::vector<Ref<GameObject>> disposableUiTrList;
 };
 
 } // namespace Sorvanta

@@ -1,18 +1,22 @@
 #pragma once
 
-#include "core/base/Namespaces.h"
-#include "platform/scene/Component.h"
+#include "core/ui/View.h"
 
 namespace Sorvanta {
 
 /// The header that shows the wave and the turn.
 class BattleWaveTurnMenu : public Component {
 public:
-    void Show(int /*maxWave*/, int /*wave*/, int /*turn*/, Action onCompleted)
-    {
-        Listen(AfterFrames(1), std::move(onCompleted));
-    }
-    void Hide() {}
+    static void Describe(Fields<BattleWaveTurnMenu>& fields);
+
+    void Show(int maxWave, int wave, int turn, Action onCompleted);
+    void Hide();
+
+private:
+    Ref<Text> waveText;
+    Ref<Text> maxWaveText;
+    Ref<Text> turnText;
+    Ref<Animator> animator;
 };
 
 } // namespace Sorvanta

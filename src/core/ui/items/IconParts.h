@@ -5,10 +5,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <span>
+
 // What the item and spell widgets have in common.
 namespace Sorvanta {
 
 void ShowRarity(int rarity, Text& rarityText, Image& rarityFrameImage);
+
+/// Shows a card's picture once it has loaded. Disposing the result gives the load up.
+Subscription ShowSpellPicture(const SpellData& spell, Image& image);
+/// Shows one tag for each of a card's targets, as far as there are images. The card's optional effects must be set.
+void ShowTargetTags(const SpellData& spell, std::span<const Ref<Image>> tagImages);
 
 /// Shows a figure in its group, or hides the group when there is none.
 void ShowFigure(std::optional<int> figure, GameObject& group, Text& text);

@@ -1,10 +1,7 @@
 #include "core/ui/items/SpellIcon.h"
 
-#include "content/loading/CommonResourceManager.h"
-#include "content/records/BattleDefine.h"
 #include "content/records/RowOrBlank.h"
 #include "core/audio/SoundEffectManager.h"
-#include "core/ui/ShowWhenLoaded.h"
 #include "core/ui/Ticker.h"
 #include "core/ui/items/IconParts.h"
 #include "core/ui/items/SpellDetailPopup.h"
@@ -59,34 +56,12 @@ void SpellIcon::OnCreate()
 
 void SpellIcon::LoadPicture()
 {
-    const auto load = [this](const auto& key) {
-        auto& loader = ResourceLoadManager::Instance().battleEffectSpriteLoader;
-        ShowWhenLoaded(*spellIconImage, loader, key, &BattleEffectSpriteInfo::iconSprite).AddTo(compositeDisposable);
-    };
-    if (spellData.IsPassiveSpell())
-        load("PassiveSpell");
-    else if (spellData.IsEffectIdValid())
-        load(spellData.EffectId());
-    else
-        load(fmt::format("SpellCard{:02}", RowOrBlank(spellData.Master()).scopeCategory));
+    ShowSpellPicture(spellData, *spellIconImage).AddTo(compositeDisposable);
 }
 
 void SpellIcon::ShowSpellTypeTag()
 {
-    int count = 0;
-    bool isBuff = false;
-    if (spellData.IsAttackSpell()) {
-        count = spellData.EffectQuantity();
-    } else if (!spellData.OptionalEffectList().empty()) {
-        const OptionalEffect& first = spellData.OptionalEffectList()[0];
-        count = BattleDefine::GetOptionalTargetCount(first.targetType);
-        isBuff = first.IsActorSide();
-    }
-    const SpellTypeSpriteInfo& sprites = CommonResourceManager::Instance().spellTypeSpriteInfo;
-    for (int i = 0; i < std::ssize(tagImages); ++i) {
-        tagImages[i]->SetEnabled(i < count && !spellData.IsPassiveSpell());
-        tagImages[i]->sprite = isBuff ? sprites.buffSpellTypeSprite : sprites.attackSpellTypeSprite;
-    }
+    ShowTargetTags(spellData, tagImages);
 }
 
 void SpellIcon::OpenDetails() const

@@ -1,0 +1,108 @@
+#include "battle/stage/ui/BattleUIEffect.h"
+
+#include "battle/stage/ui/BattleCutIns.h"
+#include "battle/stage/ui/BattlePopUps.h"
+#include "battle/stage/ui/BattleWidgetParts.h"
+#include "platform/data/Fields.h"
+
+namespace Sorvanta {
+namespace {
+
+// Above the target's point, in UI units.
+constexpr float usualHeight = 150;
+constexpr float sickHeight = 75;
+constexpr float stackingHeight = 45;
+
+} // namespace
+
+void BattleUIEffect::Describe(Fields<BattleUIEffect>& fields)
+{
+    fields.Require("uiHolderTr", &BattleUIEffect::uiHolderTr);
+    fields.Add("damageImageTemplate", &BattleUIEffect::damageImageTemplate);
+    fields.Add("buffDebuffImageTemplate", &BattleUIEffect::buffDebuffImageTemplate);
+    fields.Add("sickImageTemplate", &BattleUIEffect::sickImageTemplate);
+    fields.Add("spellFailedTemplate", &BattleUIEffect::spellFailedTemplate);
+    fields.Add("spellNameTemplate", &BattleUIEffect::spellNameTemplate);
+    fields.Add("battleCharaCutInTemplate", &BattleUIEffect::battleCharaCutInTemplate);
+    fields.Add("supportCharaCutInTemplate", &BattleUIEffect::supportCharaCutInTemplate);
+}
+
+template <class T>
+Ref<T> BattleUIEffect::MakePopUp(const TemplateOf<T>& source, Ref<GameObject> targetTr, float height, int offset)
+{
+    const Ref<T> popUp = targetTr ? source.Instantiate(uiHolderTr) : nullptr;
+    if (popUp)
+        FollowOnScreen(popUp->Object(), targetTr, mainCamera, height + stackingHeight * static_cast<float>(offset));
+    return popUp;
+}
+
+template <class T>
+Ref<T> BattleUIEffect::MakeCutIn(const TemplateOf<T>& source)
+{
+    const Ref<T> cutIn = source.Instantiate(uiHolderTr);
+    if (cutIn)
+        disposableUiTrList.emplace_back(cutIn->Object());
+    return cutIn;
+}
+
+void BattleUIEffect::ShowDamage(const BattleReceiverEffectData& receiverEffectData, Ref<GameObject> targetTr,
+                                int offset)
+{
+    if (const auto number = MakePopUp(damageImageTemplate, targetTr, usualHeight, offset))
+        number->SetNumber(receiverEffectData);
+}
+
+void BattleUIEffect::ShowBuffDebuffUI(const BattleReceiverEffectData& receiverEffectData, Ref<GameObject> targetTr,
+                                      int offset)
+{
+    const auto label = MakePopUp(buffDebuffImageTemplate, targetTr, usualHeight, offset);
+    if (label && receiverEffectData.receiverEffectType == BattleReceiverEffectType::Buff)
+        label->SetBuffText(receiverEffectData.effectType);
+    else if (label)
+        label->SetDebuffText(receiverEffectData.effectType);
+}
+
+void BattleUIEffect::ShowSickUI(const BattleReceiverEffectData& receiverEffectData, Ref<GameObject> targetTr,
+                                int offset)
+{
+    const bool isSuccess = receiverEffectData.receiverEffectType != BattleReceiverEffectType::SickDeathFailed;
+    if (const auto label = MakePopUp(sickImageTemplate, targetTr, sickHeight, offset))
+        label->SetUp(receiverEffectData.effectType, isSuccess);
+}
+
+void BattleUIEffect::ShowSpellFailedUI(Ref<GameObject> targetTr)
+{
+    if (const auto mark = MakePopUp(spellFailedTemplate, targetTr, usualHeight, 0))
+        mark->SetUp();
+}
+
+void BattleUIEffect::ShowSkillName(std::string_view name, bool isEnemy, bool isAnotherSpace)
+{
+    const auto banner = MakeCutIn(spellNameTemplate);
+    if (banner && isAnotherSpace)
+        banner->SetupAsSpellCard(name, isEnemy);
+    else if (banner)
+        banner->Setup(name, isEnemy);
+}
+
+void BattleUIEffect::ShowBattleCharaCutIn(Asset<Sprite> charaSprite)
+{
+    if (const auto cutIn = MakeCutIn(battleCharaCutInTemplate))
+        cutIn->SetUp(std::move(charaSprite));
+}
+
+void BattleUIEffect::ShowSupportCharaCutIn(const SupportCharaSpriteInfo& spriteInfo)
+{
+    if (const auto cutIn = MakeCutIn(supportCharaCutInTemplate))
+        cutIn->SetUp(spriteInfo);
+}
+
+void BattleUIEffect::DestroyCutInUi()
+{
+    for (const Ref<GameObject>& cutIn : std::exchange(disposableUiTrList, {})) {
+        if (cutIn)
+            cutIn->Destroy();
+    }
+}
+
+} // namespace Sorvanta
