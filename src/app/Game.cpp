@@ -17,6 +17,7 @@ void RegisterComponents()
     RegisterBattleUIComponents();
     RegisterHomeComponents();
     RegisterOutgameComponents();
+    RegisterDeckComponents();
 }
 
 void InstallGame()

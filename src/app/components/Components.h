@@ -9,5 +9,6 @@ void RegisterStageComponents();
 void RegisterBattleUIComponents();
 void RegisterHomeComponents();
 void RegisterOutgameComponents();
+void RegisterDeckComponents();
 
 } // namespace Sorvanta

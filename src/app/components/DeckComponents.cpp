@@ -1,0 +1,22 @@
+#include "app/components/Components.h"
+
+#include "outgame/menu/SellSpellConfirmPopup.h"
+#include "outgame/menu/SellSpellPopup.h"
+#include "outgame/menu/SellSpellRowElement.h"
+#include "outgame/menu/SpellCountWarningPopup.h"
+#include "outgame/menu/SpellSettingsPopup.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace Sorvanta {
+
+void RegisterDeckComponents()
+{
+    ComponentRegistry::Add<SellSpellPopup>();
+    ComponentRegistry::Add<SellSpellRowElement>();
+    ComponentRegistry::Add<SellSpellListElement>();
+    ComponentRegistry::Add<SellSpellConfirmPopup>();
+    ComponentRegistry::Add<SpellSettingsPopup>();
+    ComponentRegistry::Add<SpellCountWarningPopup>();
+}
+
+} // namespace Sorvanta

@@ -1,0 +1,53 @@
+#include "outgame/menu/SpellSettingsPopup.h"
+
+#include "core/state/GameManager.h"
+#include "core/ui/ToastManager.h"
+#include "platform/data/Fields.h"
+#include "platform/ui/Text.h"
+
+namespace Sorvanta {
+namespace {
+
+constexpr int switchThrottleFrames = 10;
+
+} // namespace
+
+void SpellSettingsPopup::Describe(Fields<SpellSettingsPopup>& fields)
+{
+    fields.Inherit<PopupBase>();
+    fields.Require("autoDisposeCurrentText", &SpellSettingsPopup::autoDisposeCurrentText);
+    fields.Require("autoDisposeSwitchButton", &SpellSettingsPopup::autoDisposeSwitchButton);
+}
+
+void SpellSettingsPopup::SetUp()
+{
+    UpdateAutoDisposeCurrentText();
+    OnClick(
+        autoDisposeSwitchButton, [this] { SwitchAutoDispose(); }, switchThrottleFrames);
+}
+
+void SpellSettingsPopup::UpdateAutoDisposeCurrentText()
+{
+    const SettingInfo& settings = GameManager::Instance().SettingInfo();
+    autoDisposeCurrentText->SetText(settings.IsSpellAutoDisposeValid()
+                                        ? fmt::format("★{}以下を自動売却", settings.spellAutoDisposeRarity)
+                                        : "自動売却しない");
+}
+
+void SpellSettingsPopup::Hide(Action onCompleted)
+{
+    PopupBase::Hide(std::move(onCompleted));
+    if (!std::exchange(isValueChanged, false))
+        return;
+    GameManager::Instance().SaveData();
+    ToastManager::Instance().ShowSaveToast();
+}
+
+void SpellSettingsPopup::SwitchAutoDispose()
+{
+    GameManager::Instance().SettingInfo().ShiftSpellAutoDisposeRarity();
+    UpdateAutoDisposeCurrentText();
+    isValueChanged = true;
+}
+
+} // namespace Sorvanta
