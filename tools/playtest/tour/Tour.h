@@ -17,6 +17,7 @@ struct Walk {
 void WalkStart(Walk& walk);
 void WalkHome(Walk& walk);
 void WalkQuests(Walk& walk);
+void WalkBattle(Walk& walk);
 void WalkServices(Walk& walk);
 void WalkWidgets(Walk& walk);
 
