@@ -19,6 +19,7 @@ constexpr float leastDepth = 1e-4f;
 void Camera::Describe(Fields<Camera>& fields)
 {
     fields.Add("fieldOfView", &Camera::fieldOfView);
+    fields.Add("keepsWidth", &Camera::keepsWidth);
     fields.Add("orthographicSize", &Camera::orthographicSize);
     fields.Add("nearClip", &Camera::nearClip);
     fields.Add("farClip", &Camera::farClip);
@@ -45,7 +46,9 @@ Vector2 Camera::HalfExtentAt(float distance) const
 {
     const float halfAngle = glm::radians(std::clamp(fieldOfView, narrowestView, widestView)) / 2;
     const float halfHeight = orthographicSize > 0 ? orthographicSize : distance * std::tan(halfAngle);
-    return {halfHeight * Screen::Current().Aspect(), halfHeight};
+    const float aspect = Screen::Current().Aspect();
+    const float referenceAspect = static_cast<float>(Screen::referenceSize.x) / Screen::referenceSize.y;
+    return Vector2(halfHeight * aspect, halfHeight) * (keepsWidth ? std::max(referenceAspect / aspect, 1.0f) : 1);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const

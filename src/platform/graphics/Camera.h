@@ -35,6 +35,8 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// A screen that is narrower than the reference sees more above and below, and not less at the sides.
+    bool keepsWidth = false;
     /// Above 0 there is no perspective, and this is half the height of the view.
     float orthographicSize = 0;
     float nearClip = 0.3f;

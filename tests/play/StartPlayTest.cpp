@@ -1,0 +1,102 @@
+#include "play/PlayFixture.h"
+
+#include "battle/rules/BattleModel.h"
+#include "core/scenes/SequenceManager.h"
+#include "core/story/ScenarioManager.h"
+#include "platform/scene/Scenes.h"
+#include "platform/system/Jobs.h"
+
+namespace Sorvanta {
+namespace {
+
+using StartPlayTest = PlayFixture;
+
+TEST_F(StartPlayTest, FirstStartLeadsThroughTheTutorialToHomeAndTheSecondResumes)
+{
+    game.WaitFor("Title/Start");
+    game.TapAt(Vector2(Screen::Current().size) / 2.0f);
+    EXPECT_FALSE(game.Reach("Title/Restore"));
+
+    game.Tap("StorySkip");
+    game.WaitFor("Battle");
+    EXPECT_EQ(BattleModel::Instance().QuestData()->Id(), Define::TUTORIAL_QUEST_ID);
+    SequenceManager::Instance().MoveToMainScene();
+    game.WaitFor("ToQuest");
+    game.Settle();
+    EXPECT_EQ(game.TextOf("Header/SceneName"), "ホーム");
+    const std::string purse = game.TextOf("Purse");
+    EXPECT_NE(purse, "0");
+
+    game.Restart();
+    game.Tap("Title/Start");
+    EXPECT_EQ(game.TextOf("Purse"), purse);
+    game.Tap("ToQuest");
+    game.Tap("AreaRow");
+    EXPECT_EQ(game.FindAll("QuestRow").size(), 2);
+}
+
+TEST_F(StartPlayTest, QuittingInThePrologueSkipsTheTutorial)
+{
+    game.Tap("Title/Start");
+    game.WaitFor("ProceedMark");
+
+    game.Restart();
+    game.Tap("Title/Start");
+
+    EXPECT_TRUE(game.Reach("ToQuest"));
+    EXPECT_FALSE(ScenarioManager::Instance().IsPlaying());
+}
+
+TEST_F(StartPlayTest, WithoutAPrologueTheTutorialBattleStillStarts)
+{
+    game.options.prepare = [this] {
+        game.Engine().WriteAsset("resources/QuestScenarioInfo.xml", "<QuestScenarioInfo/>");
+    };
+    game.Restart();
+
+    game.Tap("Title/Start");
+    game.WaitFor("Battle");
+
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("prologue")));
+}
+
+TEST_F(StartPlayTest, ATapCutsTheLogoShort)
+{
+    const auto framesToTitle = [this](bool taps) {
+        game.Restart();
+        game.WaitFor("Boot/Proceed");
+        game.Step(5);
+        const int64_t start = Time::Frame();
+        for (int tap = 0; taps && tap < 3; ++tap)
+            EXPECT_TRUE(game.TryTap("Boot/Proceed"));
+        game.WaitFor("Title/Start");
+        return Time::Frame() - start;
+    };
+    EXPECT_LT(framesToTitle(true) + 60, framesToTitle(false));
+}
+
+TEST_F(StartPlayTest, TheShellFollowsTheScreenInFront)
+{
+    game.options.language = "en";
+    RestartToHome();
+    EXPECT_FALSE(game.IsShown("Footer"));
+
+    game.Tap("ToQuest");
+    game.Tap("AreaRow");
+    EXPECT_EQ(game.TextOf("Header/SceneName"), "Quests");
+    EXPECT_FALSE(game.Reach("ToQuest"));
+
+    // As after a battle: a new shell, under a name that has not changed.
+    Shortcuts::EnterHome(game);
+    EXPECT_EQ(game.TextOf("Header/SceneName"), "Quests");
+
+    game.Tap("Footer/Back");
+    EXPECT_EQ(game.TextOf("Header/SceneName"), "Areas");
+    game.Tap("Footer/ToHome");
+    EXPECT_EQ(game.TextOf("Header/SceneName"), "Home");
+    EXPECT_FALSE(game.IsShown("Footer"));
+    EXPECT_TRUE(game.Reach("ToQuest"));
+}
+
+} // namespace
+} // namespace Sorvanta
