@@ -153,6 +153,19 @@ TEST_F(QuestPlayTest, ABenchedCharacterWithAShortDeckBlocksSortieAndSkip)
     EXPECT_EQ(OwnedSkipTickets(), 1);
 }
 
+TEST_F(QuestPlayTest, AFullInventoryIsWarnedOfBeforeTheBattle)
+{
+    Shortcuts::CollectCards(Define::MAX_SPELL_QUANTITY);
+    OpenSortie();
+    game.Tap("Sortie");
+    game.Tap("SpellCountWarningPopup/Close");
+    EXPECT_FALSE(game.IsShown("Battle"));
+
+    game.Tap("Sortie");
+    game.Tap("SpellCountWarningPopup/Proceed");
+    EXPECT_TRUE(game.IsShown("Battle"));
+}
+
 TEST_F(QuestPlayTest, AFreeTicketPaysForTenRuns)
 {
     Shortcuts::ClearQuestsUpTo(1);

@@ -1,15 +1,14 @@
 #include "play/PlayFixture.h"
 
 #include "battle/rules/BattleModel.h"
-#include "core/scenes/SequenceManager.h"
 #include "core/story/ScenarioManager.h"
-#include "platform/scene/Scenes.h"
-#include "platform/system/Jobs.h"
 
 namespace Sorvanta {
 namespace {
 
 using StartPlayTest = PlayFixture;
+
+constexpr int battleFrameLimit = 20'000;
 
 TEST_F(StartPlayTest, FirstStartLeadsThroughTheTutorialToHomeAndTheSecondResumes)
 {
@@ -20,7 +19,12 @@ TEST_F(StartPlayTest, FirstStartLeadsThroughTheTutorialToHomeAndTheSecondResumes
     game.Tap("StorySkip");
     game.WaitFor("Battle");
     EXPECT_EQ(BattleModel::Instance().QuestData()->Id(), Define::TUTORIAL_QUEST_ID);
-    SequenceManager::Instance().MoveToMainScene();
+    game.Tap("StorySkip");
+    game.Tap("HelpPopup/Close");
+    game.Tap("Auto");
+    game.WaitFor("ResultWin", battleFrameLimit);
+    while (game.IsShown("ResultWin"))
+        game.Tap("ResultWin/Next");
     game.WaitFor("ToQuest");
     game.Settle();
     EXPECT_EQ(game.TextOf("Header/SceneName"), "ホーム");

@@ -1,8 +1,9 @@
 #include "outgame/home/HomeMessageController.h"
 
 #include "content/master/MasterDataManager.h"
-#include "core/base/AnimatorExtension.h"
+#include "platform/animation/Animator.h"
 #include "platform/data/Fields.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Text.h"
 
@@ -23,24 +24,29 @@ void HomeMessageController::Describe(Fields<HomeMessageController>& fields)
 
 void HomeMessageController::ShowMessage()
 {
+    secondsToNext.reset();
     auto lines = MasterDataManager::Instance().HomeMessageMaster() |
                  std::views::filter([](const auto& row) { return row.charaId == speakerCharaId; });
     const auto count = static_cast<int>(std::ranges::distance(lines));
     if (count == 0)
         return;
     const auto line = std::ranges::next(lines.begin(), Random::Shuffler().Range(0, count));
-    Show(line->message, [this] { ShowMessageAfter(messageCoolTime); });
+    Show(line->message, [this] { secondsToNext = messageCoolTime; });
 }
 
 void HomeMessageController::Show(std::string_view message, Action onCompleted)
 {
     messageText->SetText(message);
-    Listen(AnimatorExtension::PlayAsObservable(*animator, "Show"), std::move(onCompleted));
+    animator->Play("Show");
+    onShown = std::move(onCompleted);
 }
 
-void HomeMessageController::ShowMessageAfter(float seconds)
+void HomeMessageController::Update()
 {
-    Listen(AfterSeconds(seconds), [this] { ShowMessage(); });
+    if (secondsToNext && (*secondsToNext -= Time::Delta()) <= 0)
+        ShowMessage();
+    if (onShown && animator->CurrentState().normalizedTime >= 1)
+        CallOnce(onShown);
 }
 
 } // namespace Sorvanta

@@ -2,6 +2,8 @@
 
 #include "core/ui/View.h"
 
+#include <optional>
+
 namespace Sorvanta {
 
 /// The speech balloon on the home screen, which shows one random line after another.
@@ -10,19 +12,23 @@ public:
     static void Describe(Fields<HomeMessageController>& fields);
 
     /// Starts the cycle.
-    void Initialize() { ShowMessageAfter(firstMessageDelay); }
+    void Initialize() { secondsToNext = firstMessageDelay; }
     /// Shows a line now and the next after the cool time. Without any lines the cycle ends.
     void ShowMessage();
     /// Calls back when the balloon has gone again.
     void Show(std::string_view message, Action onCompleted);
 
 private:
-    void ShowMessageAfter(float seconds);
+    // It keeps its own time, because timers would allocate on a screen that is otherwise at rest.
+    void Update() override;
 
     float firstMessageDelay = 2;
     float messageCoolTime = 7.5f;
     Ref<Animator> animator;
     Ref<Text> messageText;
+
+    std::optional<float> secondsToNext;
+    Action onShown;
 };
 
 } // namespace Sorvanta

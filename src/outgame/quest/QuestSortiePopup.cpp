@@ -11,6 +11,7 @@
 #include "core/ui/popups/OkPopup.h"
 #include "core/ui/popups/PopupManager.h"
 #include "outgame/CoolDown.h"
+#include "outgame/menu/SpellCountWarningPopup.h"
 #include "outgame/quest/QuestDisplay.h"
 #include "outgame/quest/QuestSkip.h"
 #include "outgame/quest/QuestSkipResultPopup.h"
@@ -82,7 +83,10 @@ void QuestSortiePopup::CheckSpellCount(Action onChecked)
         const std::string message = fmt::format("{}のスペル編成数が{}ではありません。", RowOrBlank(chara.Master()).name, Define::SPELL_DECK_COUNT);
         return PopupManager::Instance().Open<OkPopup>()->SetUp("エラー", message);
     }
-    onChecked();
+    if (game.IsSpellCountMax())
+        PopupManager::Instance().Open<SpellCountWarningPopup>()->SetUp(std::move(onChecked));
+    else
+        onChecked();
 }
 
 void QuestSortiePopup::Sortie()
