@@ -22,6 +22,7 @@ TEST_F(StartPlayTest, FirstStartLeadsThroughTheTutorialToHomeAndTheSecondResumes
     game.Tap("StorySkip");
     game.Tap("HelpPopup/Close");
     game.Tap("Auto");
+    game.Tap("CommandItem[0]");
     game.WaitFor("ResultWin", battleFrameLimit);
     while (game.IsShown("ResultWin"))
         game.Tap("ResultWin/Next");
