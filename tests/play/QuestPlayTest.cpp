@@ -155,6 +155,8 @@ TEST_F(QuestPlayTest, ABenchedCharacterWithAShortDeckBlocksSortieAndSkip)
 
 TEST_F(QuestPlayTest, AFullInventoryIsWarnedOfBeforeTheBattle)
 {
+    // Without the third character's deck there are not enough cards to fill it.
+    State().AddBattleChara(Define::JOIN_BATTLECHARA1_CHARAID, Define::JOIN_BATTLECHARA1_DECKNO);
     Shortcuts::CollectCards(Define::MAX_SPELL_QUANTITY);
     OpenSortie();
     game.Tap("Sortie");
