@@ -24,11 +24,30 @@ std::string LevelText(int lv, int reviveCount)
     return fmt::format("{}({})", lv, reviveCount);
 }
 
+void CharaPortrait::Describe(Fields<CharaPortrait>& fields)
+{
+    fields.Require("charaBGImage", &CharaPortrait::charaBGImage);
+    fields.Require("charaImage", &CharaPortrait::charaImage);
+    fields.Require("charaImageShadow", &CharaPortrait::charaImageShadow);
+}
+
+void CharaPortrait::Show(int charaId)
+{
+    load.Dispose();
+    load = ResourceLoadManager::Instance().menuCharaSpriteLoader.LoadAsset(
+        *charaImage, charaId, [this](const Asset<MenuCharaSpriteInfo>& info) {
+            if (!info)
+                return;
+            charaImage->sprite = info->bustUpSprite;
+            charaImageShadow->sprite = info->bustUpSprite;
+            charaImageShadow->Object().SetAnchoredPosition(info->bustUpSpritePos);
+            charaBGImage->color = info->bgColor;
+        });
+}
+
 void CharaSummary::Describe(Fields<CharaSummary>& fields)
 {
-    fields.Require("charaBGImage", &CharaSummary::charaBGImage);
-    fields.Require("charaImage", &CharaSummary::charaImage);
-    fields.Require("charaImageShadow", &CharaSummary::charaImageShadow);
+    fields.Embed<&CharaSummary::portrait>();
     fields.Require("nameText", &CharaSummary::nameText);
     fields.Require("lvText", &CharaSummary::lvText);
     fields.Require("hpText", &CharaSummary::hpText);
@@ -39,27 +58,13 @@ void CharaSummary::Describe(Fields<CharaSummary>& fields)
 
 void CharaSummary::Show(const OwnedBattleCharaData& chara)
 {
-    LoadPortrait(chara.id);
+    portrait.Show(chara.id);
     nameText->SetText(RowOrBlank(chara.Master()).name);
     lvText->SetText(LevelText(chara.lv, chara.reviveCount));
     ShowStat(chara, CharaStat::Hp, *hpText);
     ShowStat(chara, CharaStat::Mp, *mpText);
     ShowStat(chara, CharaStat::Power, *powerText);
     ShowStat(chara, CharaStat::Speed, *speedText);
-}
-
-void CharaSummary::LoadPortrait(int charaId)
-{
-    portraitLoad.Dispose();
-    portraitLoad = ResourceLoadManager::Instance().menuCharaSpriteLoader.LoadAsset(
-        *charaImage, charaId, [this](const Asset<MenuCharaSpriteInfo>& info) {
-            if (!info)
-                return;
-            charaImage->sprite = info->bustUpSprite;
-            charaImageShadow->sprite = info->bustUpSprite;
-            charaImageShadow->Object().SetAnchoredPosition(info->bustUpSpritePos);
-            charaBGImage->color = info->bgColor;
-        });
 }
 
 } // namespace Sorvanta

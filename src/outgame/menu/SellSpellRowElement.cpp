@@ -1,5 +1,6 @@
 #include "outgame/menu/SellSpellRowElement.h"
 
+#include "outgame/CardGrid.h"
 #include "platform/data/Fields.h"
 
 namespace Sorvanta {
@@ -29,16 +30,7 @@ void SellSpellRowElement::Describe(Fields<SellSpellRowElement>& fields)
 void SellSpellRowElement::SetData(std::span<const SellSpellModel::SellSpellData> sellSpellDatas,
                                   SellSpellModel& sellSpellModel, const Action& onClicked)
 {
-    for (size_t i = 0; i < elements.size(); ++i) {
-        SellSpellListElement& cell = *elements[i];
-        cell.Object().SetActive(i < sellSpellDatas.size());
-        if (i >= sellSpellDatas.size())
-            continue;
-        cell.SetUp(sellSpellDatas[i], [&cell, &sellSpellModel, onClicked] {
-            cell.SpellIcon().SetSelected(sellSpellModel.SwitchSelected(cell.SpellId()));
-            onClicked();
-        });
-    }
+    CardGrid::FillRow(elements, sellSpellDatas, sellSpellModel, onClicked);
 }
 
 } // namespace Sorvanta
