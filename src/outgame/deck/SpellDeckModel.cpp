@@ -1,7 +1,6 @@
 #include "outgame/deck/SpellDeckModel.h"
 
 #include "content/records/RowOrBlank.h"
-#include "core/define/Define.h"
 #include "core/state/GameManager.h"
 
 namespace Sorvanta {
@@ -9,15 +8,16 @@ namespace {
 
 bool CanUse(int charaId, const SpellData& spell)
 {
-    const int scope = RowOrBlank(spell.Master()).scopeCategory;
-    return scope == ANYSCOPE || scope == charaId;
+    return !spell.IsBattleCharaProperSpell() || RowOrBlank(spell.Master()).scopeCategory == charaId;
 }
 
 } // namespace
 
-SpellDeckModel::DeckSpellData::DeckSpellData(SpellData spell, int selectedCharaId) :
-    spellData(std::move(spell)), ownedSpellDataId(spellData.OwnedSpellData()->id),
-    ownedSpellCharaId(spellData.OwnedSpellData()->charaId), isSelected(ownedSpellCharaId == selectedCharaId)
+SpellDeckModel::DeckSpellData::DeckSpellData(SpellData spell, int selectedCharaId)
+    : spellData(std::move(spell)),
+      ownedSpellDataId(spellData.OwnedSpellData()->id),
+      ownedSpellCharaId(spellData.OwnedSpellData()->charaId),
+      isSelected(ownedSpellCharaId == selectedCharaId)
 {
     spellData.SetOptionalEffectList();
 }

@@ -11,7 +11,7 @@ namespace {
 using namespace Sorvanta;
 namespace Shortcuts = Harness::Shortcuts;
 
-constexpr int questWithFullParty = 20;
+constexpr int questWithFullParty = 42;
 
 } // namespace
 
@@ -45,6 +45,7 @@ void WalkSelling(Walk& walk)
 {
     Harness::PlayDriver& game = walk.game;
     Shortcuts::EnterHome(game);
+    Shortcuts::ClearQuestsUpTo(questWithFullParty);
     Shortcuts::CollectCards(Define::MAX_SPELL_QUANTITY);
     PopupManager::Instance().Open<SpellCountWarningPopup>()->SetUp({});
     game.Settle();

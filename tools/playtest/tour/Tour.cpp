@@ -12,8 +12,8 @@ struct Route {
 };
 
 const std::vector<Route> routes{
-    {"start", WalkStart},   {"home", WalkHome},         {"quests", WalkQuests},
-    {"battle", WalkBattle}, {"services", WalkServices}, {"widgets", WalkWidgets},
+    {"start", WalkStart}, {"home", WalkHome},       {"quests", WalkQuests},     {"battle", WalkBattle},
+    {"decks", WalkDecks}, {"selling", WalkSelling}, {"services", WalkServices}, {"widgets", WalkWidgets},
 };
 
 struct Variant {

@@ -18,6 +18,8 @@ void WalkStart(Walk& walk);
 void WalkHome(Walk& walk);
 void WalkQuests(Walk& walk);
 void WalkBattle(Walk& walk);
+void WalkDecks(Walk& walk);
+void WalkSelling(Walk& walk);
 void WalkServices(Walk& walk);
 void WalkWidgets(Walk& walk);
 
