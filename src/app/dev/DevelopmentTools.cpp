@@ -1,7 +1,12 @@
 #include "app/dev/DevelopmentTools.h"
 
+#include "app/dev/SampleComponents.h"
+
 namespace Sorvanta {
 
-void InstallDevelopmentTools() {}
+void InstallDevelopmentTools()
+{
+    RegisterSampleComponents();
+}
 
 } // namespace Sorvanta
