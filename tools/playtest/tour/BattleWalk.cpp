@@ -117,7 +117,7 @@ void WalkWin(Walk& walk)
 {
     Harness::PlayDriver& game = walk.game;
     game.Tap("Auto");
-    ShotAfter(walk, "CommandRing", 28, "auto");
+    ShotAfter(walk, "CommandRing", 22, "auto");
     ShotAfter(walk, "BossAppears", 45, "boss");
     ShotAfter(walk, "ResultWin", 100, "win");
     game.Tap("ResultWin/Next");
@@ -142,6 +142,8 @@ void WalkBattle(Walk& walk)
 
     Shortcuts::SetLevels(1);
     Shortcuts::EnterBattle(game, lostQuestId);
+    game.WaitFor("TurnStart");
+    game.WaitUntilGone("TurnStart");
     ShowEveryPopUp();
     ShotAfter(walk, "Damage", 24, "pop-ups");
     ShotAfter(walk, "ResultLose", 100, "lose");

@@ -1,0 +1,102 @@
+#include "battle/stage/flow/BattleUIScene.h"
+#include "battle/stage/ui/BattleUICommon.h"
+#include "core/scenes/TransitionManager.h"
+#include "platform/graphics/Camera.h"
+#include "platform/ui/Ui.h"
+#include "play/BattlePlayFixture.h"
+
+namespace Sorvanta {
+namespace {
+
+/// It opens on three enemies.
+constexpr int questId = 19;
+
+class BattleUITest : public BattlePlayFixture {
+protected:
+    void EnterFirstChoice()
+    {
+        Shortcuts::SkipPrologue(game);
+        Shortcuts::ClearQuestsUpTo(questId - 1);
+        Enter(questId, 30);
+        AwaitChoiceOf(0);
+    }
+
+    static Vector2 EnemyOnScreen(int slot)
+    {
+        return Camera::Main()->WorldToScreenPoint(Slots().FocusTrObjectGroup().EnemyTrs()[slot]->Position() + worldUp);
+    }
+
+    bool IsTargeted(int slot) const { return game.IsShown(fmt::format("EnemyStatus[{}]/Target", slot)); }
+};
+
+TEST_F(BattleUITest, AClosingRingTakesNoSecondAction)
+{
+    EnterFirstChoice();
+    game.Tap("CommandItem[0]");
+    AwaitChoiceOf(1);
+    const Vector2 back = *game.Reach("MenuItem/Back");
+    const Vector2 otherCard = *game.Reach("CommandItem[1]");
+    const int chosen = Battle().CharaDataList()[1].DealedSpellCardList()[0].SpellCardId();
+    ASSERT_TRUE(game.TryTap("CommandItem[0]"));
+    game.TapAt(back);
+    game.TapAt(otherCard);
+    EXPECT_EQ(Battle().CharaSelectedSpellDict().at(Battle().CharaDataList()[1].id), chosen);
+    EXPECT_EQ(Chooser(), 2);
+
+    AwaitChoiceOf(2);
+    game.Tap("CommandItem[0]");
+    EXPECT_FALSE(game.IsShown("CommandRing"));
+}
+
+TEST_F(BattleUITest, OnlyAnUncoveredTapOnALivingEnemyMovesTheTarget)
+{
+    EnterFirstChoice();
+    game.Hold("CommandItem[0]");
+    game.Settle();
+    game.TapAt(EnemyOnScreen(1));
+    game.WaitUntilGone("SkillDetail");
+    EXPECT_TRUE(IsTargeted(0));
+
+    Battle().EnemyDataList()[2].hp = 0;
+    game.TapAt(EnemyOnScreen(2));
+    EXPECT_TRUE(IsTargeted(0));
+
+    game.TapAt(EnemyOnScreen(1));
+    EXPECT_TRUE(IsTargeted(1));
+    EXPECT_FALSE(IsTargeted(0));
+}
+
+TEST_F(BattleUITest, TheHelpOpensByItselfOncePerSave)
+{
+    Shortcuts::EnterBattle(game, questId);
+    game.Tap("HelpPopup/Close");
+    game.Restart();
+    Shortcuts::EnterBattle(game, questId);
+    AwaitChoiceOf(0);
+    EXPECT_FALSE(game.IsShown("HelpPopup"));
+    game.Tap("MenuItem/Help");
+    EXPECT_TRUE(game.IsShown("HelpPopup"));
+}
+
+TEST_F(BattleUITest, TheWinPanelListsWhatWasWonAndFourQuickTapsLeaveIt)
+{
+    EnterFirstChoice();
+    Battle().SetItemDropped(true, false, true);
+    Battle().SetMissionFirstCleared(false, true);
+    BattleUIScene::Instance()->CommonGroup().ShowResultWinUiAsDisposable({});
+    const auto icons = game.FindAll("Drops/RewardItemIcon");
+    ASSERT_EQ(icons.size(), 3u);
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        EXPECT_EQ(icons[i]->Find("Rare")->IsActive(), i == 1) << i;
+
+    for (int taps = 0; taps < 4; ++taps) {
+        game.Step(6);
+        EXPECT_FALSE(TransitionManager::IsOnTransition()) << taps;
+        game.TapAt(Ui::ScreenRect(*game.Find("ResultWin/Next")).Center());
+    }
+    EXPECT_TRUE(TransitionManager::IsOnTransition());
+}
+
+} // namespace
+
+} // namespace Sorvanta
