@@ -208,7 +208,7 @@ def gacha():
         stroke(oval(375, 260, 170), GLEAM, 2, 0.5),
         stroke(oval(375, 260, 186), GLEAM, 4, 0.5, "0 16"),
         *fan,
-        hanging_lantern(375, 0, 260, 1.7, BRASS),
+        place(lantern(220), 375, 260, 1.7),
         motes(19, 26, 40, 40, 670, 420),
         sparkles(GLEAM, (250, 130, 20), (510, 390, 16)),
     )

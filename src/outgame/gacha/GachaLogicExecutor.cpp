@@ -6,9 +6,26 @@
 namespace Sorvanta {
 namespace {
 
+constexpr int rarityWithoutWeights = 1;
+
 int WeightWithin(int rarity, const GachaRewardData& reward)
 {
     return reward.Master()->rewardRarity == rarity ? reward.Master()->rewardWeight : 0;
+}
+
+/// None when there are weighted rarities but not one of them has a reward to give.
+std::optional<int> DrawRarity(std::span<const GachaRarityData> rarities, std::span<const GachaRewardData> rewards)
+{
+    const GachaRarityData* drawn = PickWeighted(rarities, [&](const GachaRarityData& row) {
+        const auto canBeDrawn = [&](const GachaRewardData& reward) {
+            return WeightWithin(row.Master()->rarity, reward) > 0;
+        };
+        return std::ranges::any_of(rewards, canBeDrawn) ? row.Master()->weight : 0;
+    });
+    if (drawn)
+        return drawn->Master()->rarity;
+    const auto isWeighted = [](const GachaRarityData& row) { return row.Master()->weight > 0; };
+    return std::ranges::any_of(rarities, isWeighted) ? std::nullopt : std::optional(rarityWithoutWeights);
 }
 
 } // namespace
@@ -31,15 +48,10 @@ std::vector<GachaResult> GachaLogicExecutor::PlayGacha(std::span<const GachaRari
 GachaResult GachaLogicExecutor::DoGacha(std::span<const GachaRarityData> gachaRarities,
                                         std::span<const GachaRewardData> gachaRewardDatas)
 {
-    const GachaRarityData* drawn = PickWeighted(gachaRarities, [&](const GachaRarityData& row) {
-        const auto canBeDrawn = [&](const GachaRewardData& reward) {
-            return WeightWithin(row.Master()->rarity, reward) > 0;
-        };
-        return std::ranges::any_of(gachaRewardDatas, canBeDrawn) ? row.Master()->weight : 0;
-    });
-    constexpr int rarityWithoutWeights = 1;
-    const int rarity = drawn ? drawn->Master()->rarity : rarityWithoutWeights;
-    const GachaRewardData* reward = PickWeighted(gachaRewardDatas, std::bind_front(WeightWithin, rarity));
+    const std::optional<int> rarity = DrawRarity(gachaRarities, gachaRewardDatas);
+    if (!rarity)
+        return {};
+    const GachaRewardData* reward = PickWeighted(gachaRewardDatas, std::bind_front(WeightWithin, *rarity));
     return reward ? GachaResult{reward->RewardItemData()} : GachaResult{};
 }
 

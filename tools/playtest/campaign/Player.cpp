@@ -6,7 +6,7 @@
 #include "core/state/GameManager.h"
 #include "outgame/exchange/ExchangeShop.h"
 #include "outgame/gacha/GachaLogicExecutor.h"
-#include "outgame/growth/LevelUp.h"
+#include "outgame/growth/GrowthSteps.h"
 #include "outgame/home/AchievementClaim.h"
 #include "platform/system/Random.h"
 #include "playtest/campaign/Tactics.h"

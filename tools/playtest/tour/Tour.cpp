@@ -14,6 +14,10 @@ struct Route {
 const std::vector<Route> routes{
     {"start", WalkStart}, {"home", WalkHome},       {"quests", WalkQuests},     {"battle", WalkBattle},
     {"decks", WalkDecks}, {"selling", WalkSelling}, {"services", WalkServices}, {"widgets", WalkWidgets},
+    {"start", WalkStart},       {"home", WalkHome},         {"quests", WalkQuests},   {"battle", WalkBattle},
+    {"services", WalkServices}, {"widgets", WalkWidgets},   {"start", WalkStart},     {"home", WalkHome},
+    {"quests", WalkQuests},     {"services", WalkServices}, {"widgets", WalkWidgets}, {"gacha", WalkGacha},
+    {"growth", WalkGrowth},
 };
 
 struct Variant {

@@ -22,5 +22,7 @@ void WalkDecks(Walk& walk);
 void WalkSelling(Walk& walk);
 void WalkServices(Walk& walk);
 void WalkWidgets(Walk& walk);
+void WalkGacha(Walk& walk);
+void WalkGrowth(Walk& walk);
 
 } // namespace Playtest

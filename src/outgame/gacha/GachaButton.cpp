@@ -1,0 +1,50 @@
+#include "outgame/gacha/GachaButton.h"
+
+#include "content/loading/CommonResourceManager.h"
+#include "core/define/TextExtensions.h"
+#include "core/ui/ShowWhenLoaded.h"
+#include "outgame/CoolDown.h"
+#include "platform/data/Fields.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Sorvanta {
+
+using IntExtensions::ToTTString;
+
+void GachaButton::Describe(Fields<GachaButton>& fields)
+{
+    fields.Require("button", &GachaButton::button);
+    fields.Require("gachaCountText", &GachaButton::gachaCountText);
+    fields.Require("requiredItemGroupObj", &GachaButton::requiredItemGroupObj);
+    fields.Require("requiredItemIconImage", &GachaButton::requiredItemIconImage);
+    fields.Require("requiredQuantityText", &GachaButton::requiredQuantityText);
+    fields.Require("freeGachaGroupObj", &GachaButton::freeGachaGroupObj);
+    fields.Require("freeGachaRestTimeText", &GachaButton::freeGachaRestTimeText);
+}
+
+void GachaButton::SetUp(const GachaData& data)
+{
+    gachaCountText->SetText(data.Name());
+    requiredItemGroupObj->SetActive(!data.IsMovieAd());
+    freeGachaGroupObj->SetActive(data.IsMovieAd());
+    if (data.IsMovieAd())
+        WatchCoolDown(*button, *freeGachaRestTimeText, &PlayerInfo::nextFreeGachaValidTime);
+    else
+        WatchPrice(data.RequiredItem(), data.RequiredQuantity());
+}
+
+void GachaButton::WatchPrice(const ItemData& item, int price)
+{
+    ShowWhenLoaded(*requiredItemIconImage, ResourceLoadManager::Instance().itemLoader, std::string(item.ResourceName()),
+                   &ItemSpriteInfo::iconSprite);
+    const auto showStock = [this, price](int owned) {
+        if (owned < price)
+            requiredQuantityText->gradient = CommonResourceManager::Instance().textColorInfo.shortageTextColor;
+        requiredQuantityText->SetText(ToTTString(owned) + "/" + ToTTString(price));
+        button->SetInteractable(owned >= price);
+    };
+    Watch([item] { return item.OwnedItemData().quantity; }, showStock);
+}
+
+} // namespace Sorvanta

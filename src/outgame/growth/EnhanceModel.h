@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/base/SingletonClass.h"
+
+namespace Sorvanta {
+
+/// Carries the character that was chosen in the growth list to the screens that grow it.
+class EnhanceModel : public SingletonClass<EnhanceModel> {
+public:
+    void SetSelectedCharaId(int charaId) { selectedCharaId = charaId; }
+
+    /// 0 until one is chosen.
+    int selectedCharaId = 0;
+};
+
+} // namespace Sorvanta

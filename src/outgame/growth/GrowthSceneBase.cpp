@@ -1,0 +1,36 @@
+#include "outgame/growth/GrowthSceneBase.h"
+
+#include "core/state/GameManager.h"
+#include "outgame/growth/EnhanceModel.h"
+#include "platform/data/Fields.h"
+
+namespace Sorvanta {
+
+void GrowthSceneBase::Describe(Fields<GrowthSceneBase>& fields)
+{
+    fields.Inherit<SceneBase>();
+    fields.Require("contentObj", &GrowthSceneBase::contentObj);
+    fields.Require("effectHolderTr", &GrowthSceneBase::effectHolderTr);
+}
+
+int GrowthSceneBase::AdditiveSceneCharaId() const
+{
+    return EnhanceModel::Instance().selectedCharaId;
+}
+
+const OwnedBattleCharaData* GrowthSceneBase::OwnedCharaData() const
+{
+    return GameManager::Instance().FindOwnedBattleChara(charaId);
+}
+
+void GrowthSceneBase::Initialize(Action onInitialized)
+{
+    charaId = EnhanceModel::Instance().selectedCharaId;
+    if (const OwnedBattleCharaData* chara = OwnedCharaData())
+        SetUp(*chara);
+    else
+        contentObj->SetActive(false);
+    onInitialized();
+}
+
+} // namespace Sorvanta
