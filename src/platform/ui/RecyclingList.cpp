@@ -18,6 +18,9 @@ void RecyclingList::Reload()
         rowTops.push_back(rowTops.back() + source->RowHeight(row));
     Content().SetSize({Content().Size().x, rowTops.back() + padding});
     ScrollTo(0);
+    // Part-way through a scroll, one more row is in sight than at the top. Making it now spares that frame the work.
+    for (int row = 0; row + 1 < std::ssize(rowTops) && rowTops[std::max(row - 1, 0)] - padding < ViewLength(); ++row)
+        Show(row);
     ShowRowsInSight();
 }
 
