@@ -1,6 +1,7 @@
 #include "harness/SteppedEngine.h"
 
 #include "platform/assets/AssetFiles.h"
+#include "platform/system/Deployment.h"
 #include "platform/system/Device.h"
 #include "platform/system/Random.h"
 
@@ -23,6 +24,9 @@ SteppedEngine::SteppedEngine()
     device.cacheFolder = folder.Path() / "cache";
     device.isNetworkReachable = [] { return true; };
     device.launchBrowser = [](const std::string&) { return Status{}; };
+
+    // Whatever server the build was configured with, no test or tool may write to it.
+    Deployment::Current().cloudEndpoint.clear();
 
     AssetFiles::Overlay(folder.Path() / "assets");
     RegisterEngineComponents();

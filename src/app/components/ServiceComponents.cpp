@@ -15,6 +15,8 @@
 #include "core/scenes/TransitionManager.h"
 #include "core/services/AdManager.h"
 #include "core/services/HouseAdNetwork.h"
+#include "core/services/cloud/BackupPopup.h"
+#include "core/services/cloud/RestorePopup.h"
 #include "core/story/ScenarioManager.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -37,6 +39,7 @@ void RegisterServiceComponents()
     ComponentRegistry::Add<TransitionManager>();
     ComponentRegistry::Add<AdManager, FooterBanner>();
     ComponentRegistry::Add<HouseAdClip>();
+    ComponentRegistry::Add<BackupPopup, BackupResultPopup, RestorePopup>();
     ComponentRegistry::Add<ScenarioBGController, ScenarioCharaController, ScenarioFadeController, ScenarioManager,
                            ScenarioMessageController>();
 }

@@ -2,8 +2,8 @@
 
 #include "content/loading/CommonResourceManager.h"
 #include "core/define/TextExtensions.h"
+#include "core/ui/CoolDown.h"
 #include "core/ui/ShowWhenLoaded.h"
-#include "outgame/CoolDown.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

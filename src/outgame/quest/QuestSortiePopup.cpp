@@ -6,11 +6,11 @@
 #include "core/scenes/SequenceManager.h"
 #include "core/services/AdManager.h"
 #include "core/state/GameManager.h"
+#include "core/ui/CoolDown.h"
 #include "core/ui/ToastManager.h"
 #include "core/ui/items/ItemIcon.h"
 #include "core/ui/popups/OkPopup.h"
 #include "core/ui/popups/PopupManager.h"
-#include "outgame/CoolDown.h"
 #include "outgame/menu/SpellCountWarningPopup.h"
 #include "outgame/quest/QuestDisplay.h"
 #include "outgame/quest/QuestSkip.h"
@@ -80,7 +80,8 @@ void QuestSortiePopup::CheckSpellCount(Action onChecked)
     for (const OwnedBattleCharaData& chara : game.OwnedBattleCharaList()) {
         if (std::ranges::count(game.OwnedSpellList(), chara.id, &OwnedSpellData::charaId) == Define::SPELL_DECK_COUNT)
             continue;
-        const std::string message = fmt::format("{}のスペル編成数が{}ではありません。", RowOrBlank(chara.Master()).name, Define::SPELL_DECK_COUNT);
+        const std::string message = fmt::format("{}のスペル編成数が{}ではありません。", RowOrBlank(chara.Master()).name,
+                                                Define::SPELL_DECK_COUNT);
         return PopupManager::Instance().Open<OkPopup>()->SetUp("エラー", message);
     }
     if (game.IsSpellCountMax())

@@ -4,6 +4,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/base/AnimatorExtension.h"
 #include "core/scenes/SequenceManager.h"
+#include "core/services/cloud/RestorePopup.h"
 #include "core/state/GameManager.h"
 #include "core/story/QuestScenarioInfo.h"
 #include "core/story/ScenarioManager.h"
@@ -70,6 +71,12 @@ Task TitleScene::StartTutorial()
     }
 }
 
-void TitleScene::OpenRestore() {}
+void TitleScene::OpenRestore()
+{
+    PopupManager::Instance().Open<RestorePopup>()->SetUp([] {
+        PopupManager::Instance().HideAll();
+        SequenceManager::Instance().MoveToMainScene();
+    });
+}
 
 } // namespace Sorvanta

@@ -35,6 +35,8 @@ WebTransfer::WebTransfer(WebRequest toSend) : connection(std::make_unique<Connec
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_NOSIGNAL, 1L);
+    // Or else giving a transfer up would wait for its name lookup to end.
+    set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     set(CURLOPT_WRITEFUNCTION, Connection::Receive);
     set(CURLOPT_WRITEDATA, connection.get());
@@ -82,7 +84,8 @@ float WebTransfer::Progress() const
     curl_off_t length = -1;
     curl_easy_getinfo(connection->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     const auto received = static_cast<double>(connection->received.size());
-    return static_cast<float>(std::min(1.0, received / (length > 0 ? static_cast<double>(length) : received + guessedRest)));
+    return static_cast<float>(
+        std::min(1.0, received / (length > 0 ? static_cast<double>(length) : received + guessedRest)));
 }
 
 Result<WebResponse> WebTransfer::TakeResponse()

@@ -11,14 +11,21 @@ struct Route {
     bool isDevelopment = false;
 };
 
+// clang-format off
 const std::vector<Route> routes{
-    {"start", WalkStart}, {"home", WalkHome},       {"quests", WalkQuests},     {"battle", WalkBattle},
-    {"decks", WalkDecks}, {"selling", WalkSelling}, {"services", WalkServices}, {"widgets", WalkWidgets},
-    {"start", WalkStart},       {"home", WalkHome},         {"quests", WalkQuests},   {"battle", WalkBattle},
-    {"services", WalkServices}, {"widgets", WalkWidgets},   {"start", WalkStart},     {"home", WalkHome},
-    {"quests", WalkQuests},     {"services", WalkServices}, {"widgets", WalkWidgets}, {"gacha", WalkGacha},
+    {"start", WalkStart},
+    {"home", WalkHome},
+    {"quests", WalkQuests},
+    {"battle", WalkBattle},
+    {"decks", WalkDecks},
+    {"selling", WalkSelling},
+    {"cloud", WalkCloud},
+    {"services", WalkServices},
+    {"widgets", WalkWidgets},
+    {"gacha", WalkGacha},
     {"growth", WalkGrowth},
 };
+// clang-format on
 
 struct Variant {
     std::string_view name;

@@ -20,6 +20,7 @@ void WalkQuests(Walk& walk);
 void WalkBattle(Walk& walk);
 void WalkDecks(Walk& walk);
 void WalkSelling(Walk& walk);
+void WalkCloud(Walk& walk);
 void WalkServices(Walk& walk);
 void WalkWidgets(Walk& walk);
 void WalkGacha(Walk& walk);

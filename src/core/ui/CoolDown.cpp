@@ -1,4 +1,4 @@
-#include "outgame/CoolDown.h"
+#include "core/ui/CoolDown.h"
 
 #include "core/state/GameManager.h"
 #include "platform/ui/Button.h"
