@@ -142,10 +142,9 @@ void WalkBattle(Walk& walk)
 
     Shortcuts::SetLevels(1);
     Shortcuts::EnterBattle(game, lostQuestId);
-    game.WaitFor("TurnStart");
-    game.WaitUntilGone("TurnStart");
+    game.StepSeconds(0.2f);
     ShowEveryPopUp();
-    ShotAfter(walk, "Damage", 24, "pop-ups");
+    ShotAfter(walk, "Damage", 20, "pop-ups");
     ShotAfter(walk, "ResultLose", 100, "lose");
 }
 
