@@ -1,12 +1,11 @@
 #include "playtest/tour/Tour.h"
 
 #include "content/master/MasterDataManager.h"
-#include "core/define/Define.h"
+#include "core/state/GameManager.h"
 
 namespace Playtest {
 namespace {
 
-using namespace CommonLibrary;
 using namespace Sorvanta;
 namespace Shortcuts = Harness::Shortcuts;
 
@@ -18,6 +17,16 @@ void GrantGrowthItems(int quantity)
         if (item.type == ItemType::Lvup || item.type == ItemType::Revive || item.type == ItemType::Sorcery)
             Shortcuts::Grant(item.type, item.id, quantity);
     }
+}
+
+void GrowToTheLongestFigures()
+{
+    GrantGrowthItems(1'234'567);
+    OwnedBattleCharaData& chara = *GameManager::Instance().FindOwnedBattleChara(1);
+    chara.lv = Define::MAX_LV - 1;
+    chara.reviveCount = Define::MAX_REVIVE_COUNT - 1;
+    for (CharaStat stat : charaStats)
+        chara.SetPlus(stat, Define::MAX_SORCERY - 1);
 }
 
 /// Presses the button and pictures its effect at each of those seconds.
@@ -63,6 +72,15 @@ void WalkGrowth(Walk& walk)
     game.Tap("ToRevive");
     walk.Shot("revival");
     ShootEffect(walk, "Rebirth", "revival-effect", {0.9f, 1.9f});
+
+    game.WaitFor("LevelUp");
+    GrowToTheLongestFigures();
+    game.Tap("ToSorcery");
+    walk.Shot("sorcery-with-long-figures");
+    game.Tap("Footer/Back");
+    walk.Shot("level-with-long-figures");
+    game.Tap("ToRevive");
+    walk.Shot("revival-with-long-figures");
 }
 
 } // namespace Playtest
