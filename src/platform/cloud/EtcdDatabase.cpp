@@ -3,6 +3,7 @@
 #include "platform/network/WebTransfer.h"
 #include "platform/storage/Ciphers.h"
 #include "platform/storage/Json.h"
+#include "platform/system/Jobs.h"
 
 #include <algorithm>
 
@@ -38,6 +39,18 @@ Result<JsonValue> ReadAnswer(const Result<WebResponse>& response)
     if (!answer || !answer->Find("header"))
         return Fail("the answer is not etcd's");
     return answer;
+}
+
+/// Polls once a frame for as long as the answer is wanted. It does so on another thread, because the poll that loads
+/// the system's authorities takes longer than a frame.
+void Drive(const std::shared_ptr<WebTransfer>& transfer, const Subscription& wanted, const Action& onEnded)
+{
+    const auto goOn = [=](bool hasEnded) {
+        if (!wanted.IsDisposed())
+            hasEnded ? onEnded() : Drive(transfer, wanted, onEnded);
+    };
+    Jobs::Compute(
+        Jobs::Lane::Assets, [transfer] { return transfer->Poll(); }, goOn);
 }
 
 bool FitsInHeader(std::string_view token)
@@ -158,7 +171,7 @@ void EtcdDatabase::Post(const Operation& operation, std::string_view method, std
         else
             operation.Conclude(answer.Error());
     };
-    Listen(When([transfer] { return transfer->Poll(); }), handOn).AddTo(operation);
+    Drive(transfer, operation, handOn);
 }
 
 } // namespace Platform

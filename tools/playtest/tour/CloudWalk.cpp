@@ -1,5 +1,6 @@
 #include "playtest/tour/Tour.h"
 
+#include "core/scenes/TransitionManager.h"
 #include "core/services/cloud/BackupPopup.h"
 #include "core/state/GameManager.h"
 #include "core/ui/popups/PopupManager.h"
@@ -32,6 +33,10 @@ void WalkBackup(Walk& walk)
     Shortcuts::EnterHome(game);
     OpenBackup(game);
     walk.Shot("backup");
+    TransitionManager::FadeOut(TransitionType::Loading, {});
+    game.StepSeconds(2);
+    walk.Shot("backup-waiting");
+    TransitionManager::FadeIn();
     game.Tap("BackupPopup/Backup");
     walk.Shot("backup-result");
     game.Tap("BackupResultPopup/Close");
@@ -81,6 +86,7 @@ void WalkCloud(Walk& walk)
 
     std::ofstream(game.SaveFolder() / "oi1.dat") << "damaged";
     game.Restart();
+    game.WaitFor("Restore");
     ShootNotice(walk, "save-unreadable");
     WalkRestore(walk, player.backupUserCode, player.backupPassword);
 
