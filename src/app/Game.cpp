@@ -16,6 +16,7 @@ void RegisterComponents()
     RegisterStageComponents();
     RegisterBattleUIComponents();
     RegisterHomeComponents();
+    RegisterMenuComponents();
     RegisterGrowthComponents();
     RegisterOutgameComponents();
     RegisterDeckComponents();

@@ -8,6 +8,7 @@ void RegisterServiceComponents();
 void RegisterStageComponents();
 void RegisterBattleUIComponents();
 void RegisterHomeComponents();
+void RegisterMenuComponents();
 void RegisterGrowthComponents();
 void RegisterOutgameComponents();
 void RegisterDeckComponents();

@@ -16,6 +16,8 @@
 #include "outgame/home/HomeRewardManager.h"
 #include "outgame/home/HomeStage.h"
 #include "outgame/home/HomeUIScene.h"
+#include "outgame/menu/AchievementPopup.h"
+#include "outgame/menu/MenuPopup.h"
 #include "platform/data/Fields.h"
 #include "platform/graphics/Camera.h"
 
@@ -67,10 +69,10 @@ void HomeScene::LoadResources(Action onCompleted)
     Own(resources.LoadForBattleAsDisposable([this] { isResourceLoaded = true; }));
 
     FieldManager::Instance()->SetHomeField(model.FieldId(), Bound([this](const Ref<HomeFieldController>& field) {
-        if (field)
-            TakePlaces(*field);
-        isFieldLoaded = true;
-    }));
+                                               if (field)
+                                                   TakePlaces(*field);
+                                               isFieldLoaded = true;
+                                           }));
     EnvironmentManager::Instance()->SetEnvironment(model.EnvironmentType(), Bound([this] { isSkyboxLoaded = true; }));
     Own(Scenes::Load(std::string(NameOf(SceneType::HomeUI)), Scenes::Mode::Additive,
                      [this](const SceneHandle&) { isUISceneLoaded = true; }));
@@ -113,6 +115,9 @@ void HomeScene::SetUpUI()
     Listen(ui.OnDeckButtonClickAsObservable(), opens(SceneType::CharaDeck));
     Listen(ui.OnGachaButtonClickAsObservable(), opens(SceneType::Gacha));
     Listen(ui.OnExchangeButtonClickAsObservable(), opens(SceneType::Exchange));
+    Listen(ui.OnAchievementButtonClickAsObservable(),
+           [] { PopupManager::Instance().Open<AchievementPopup>()->SetUp(); });
+    Listen(ui.OnMenuButtonClickAsObservable(), [] { PopupManager::Instance().Open<MenuPopup>()->SetUp(); });
 }
 
 void HomeScene::DoLoginBonusProcess()

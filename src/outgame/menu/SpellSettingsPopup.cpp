@@ -1,7 +1,6 @@
 #include "outgame/menu/SpellSettingsPopup.h"
 
-#include "core/state/GameManager.h"
-#include "core/ui/ToastManager.h"
+#include "core/state/SettingInfo.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Text.h"
 
@@ -28,26 +27,16 @@ void SpellSettingsPopup::SetUp()
 
 void SpellSettingsPopup::UpdateAutoDisposeCurrentText()
 {
-    const SettingInfo& settings = GameManager::Instance().SettingInfo();
+    const SettingInfo& settings = Settings();
     autoDisposeCurrentText->SetText(settings.IsSpellAutoDisposeValid()
                                         ? fmt::format("★{}以下を自動売却", settings.spellAutoDisposeRarity)
                                         : "自動売却しない");
 }
 
-void SpellSettingsPopup::Hide(Action onCompleted)
-{
-    PopupBase::Hide(std::move(onCompleted));
-    if (!std::exchange(isValueChanged, false))
-        return;
-    GameManager::Instance().SaveData();
-    ToastManager::Instance().ShowSaveToast();
-}
-
 void SpellSettingsPopup::SwitchAutoDispose()
 {
-    GameManager::Instance().SettingInfo().ShiftSpellAutoDisposeRarity();
+    ChangeSettings().ShiftSpellAutoDisposeRarity();
     UpdateAutoDisposeCurrentText();
-    isValueChanged = true;
 }
 
 } // namespace Sorvanta

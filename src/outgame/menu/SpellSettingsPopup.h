@@ -1,16 +1,14 @@
 #pragma once
 
-#include "core/ui/popups/PopupBase.h"
+#include "outgame/menu/SettingsPopupBase.h"
 
 namespace Sorvanta {
 
 /// Sets the rarity up to which new cards are sold as they arrive.
-class SpellSettingsPopup : public PopupBase {
+class SpellSettingsPopup : public SettingsPopupBase {
 public:
     void SetUp();
     void UpdateAutoDisposeCurrentText();
-    /// Saves the setting, if it was changed.
-    void Hide(Action onCompleted = {}) override;
     static void Describe(Fields<SpellSettingsPopup>& fields);
 
 private:
@@ -18,8 +16,6 @@ private:
 
     Ref<Text> autoDisposeCurrentText;
     Ref<Button> autoDisposeSwitchButton;
-
-    bool isValueChanged = false;
 };
 
 } // namespace Sorvanta

@@ -7,7 +7,7 @@
 #include "outgame/exchange/ExchangeShop.h"
 #include "outgame/gacha/GachaLogicExecutor.h"
 #include "outgame/growth/GrowthSteps.h"
-#include "outgame/home/AchievementClaim.h"
+#include "outgame/menu/AchievementClaim.h"
 #include "platform/system/Random.h"
 #include "playtest/campaign/Tactics.h"
 

@@ -16,7 +16,7 @@ const std::vector<Route> routes{
     {"start", WalkStart},
     {"home", WalkHome},
     {"quests", WalkQuests},
-    {"battle", WalkBattle},
+    {"exchange", WalkExchange}, {"menu", WalkMenu}, {"battle", WalkBattle},
     {"decks", WalkDecks},
     {"selling", WalkSelling},
     {"cloud", WalkCloud},

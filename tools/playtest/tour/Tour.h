@@ -17,6 +17,8 @@ struct Walk {
 void WalkStart(Walk& walk);
 void WalkHome(Walk& walk);
 void WalkQuests(Walk& walk);
+void WalkExchange(Walk& walk);
+void WalkMenu(Walk& walk);
 void WalkBattle(Walk& walk);
 void WalkDecks(Walk& walk);
 void WalkSelling(Walk& walk);

@@ -1,4 +1,4 @@
-#include "outgame/home/AchievementClaim.h"
+#include "outgame/menu/AchievementClaim.h"
 
 #include "core/state/GameManager.h"
 
