@@ -2,6 +2,7 @@
 
 #include "core/define/DefineDeployment.h"
 #include "core/services/ReviewManager.h"
+#include "core/services/cloud/BackupPopup.h"
 #include "core/ui/help/HelpPopup.h"
 #include "core/ui/popups/PopupManager.h"
 #include "outgame/menu/BgmPopup.h"
@@ -42,6 +43,7 @@ void MenuPopup::SetUp()
     OnClick(graphicSettingsButton, Open<GraphicSettingsPopup>);
     OnClick(helpButton, [] { PopupManager::Instance().Open<HelpPopup>()->SetUp(HelpType::Battle); });
     OnClick(bgmButton, Open<BgmPopup>);
+    OnClick(backupButton, Open<BackupPopup>);
     OnClick(reviewButton, [] { ReviewManager::Instance().ShowReviewPopup(); });
     OnClick(websiteButton, [] { OpenWebPage(Define::LANDINGPAGE_URL()); });
 }
