@@ -49,6 +49,33 @@ protected:
     Vector2 gift{0};
 };
 
+TEST_F(HomePlayTest, EveryButtonLeadsToItsPlace)
+{
+    const std::pair<const char*, const char*> screens[] = {{"ToEnhance", "キャラ強化"},
+                                                           {"ToDeck", "キャラ編成"},
+                                                           {"ToGacha", "ガチャ"},
+                                                           {"ToExchange", "交換所"},
+                                                           {"ToQuest", "クエストエリア"}};
+    Shortcuts::EnterHome(game);
+    for (const auto& [button, name] : screens) {
+        game.Tap(button);
+        EXPECT_EQ(game.TextOf("Header/SceneName"), name);
+        game.Tap("Footer/ToHome");
+    }
+
+    game.Tap("HomeUI/Menu");
+    game.Tap("MenuPopup/Close");
+    game.Tap("HomeUI/Achievements");
+    game.Tap("AchievementPopup/Close");
+
+    game.Tap("ToQuest");
+    game.Tap("Footer/Enhance");
+    EXPECT_FALSE(game.IsShown("Footer/Enhance"));
+    game.Tap("Footer/Deck");
+    EXPECT_EQ(game.TextOf("Header/SceneName"), "キャラ編成");
+    EXPECT_FALSE(game.IsShown("Footer/Deck"));
+}
+
 TEST_F(HomePlayTest, LoginBonusComesOnceForEachNewDayAndWrapsRound)
 {
     EnterHomeWith([](MasterTables& tables) {
