@@ -1,9 +1,12 @@
 #include "app/dev/SampleComponents.h"
 
+#include "devtools/prototype/BattleProtoCameraWorkController.h"
 #include "devtools/prototype/BattleProtoCharaControllers.h"
-#include "devtools/prototype/BattleProtoMasters.h"
+#include "devtools/prototype/BattleProtoUIManager.h"
+#include "devtools/samples/BattleProtoOptionPopup.h"
+#include "devtools/samples/BattleSampleManager.h"
 #include "devtools/samples/CameraTestManager.h"
-#include "devtools/samples/SampleCameraController.h"
+#include "devtools/samples/HomeSampleManager.h"
 #include "devtools/samples/SimpleCameraTestPopup.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -12,10 +15,18 @@ namespace Sorvanta {
 void RegisterSampleComponents()
 {
     using namespace BattleProto;
+    using namespace HomeProto;
     using namespace Sample;
     ComponentRegistry::Add<SampleCameraController, CameraTestManager, SimpleCameraTestPopup, SimpleCameraTestItem>();
+    ComponentRegistry::Add<BattleSampleManager, SampleEnvironmentCheckManager, BattleProtoOptionPopup>();
+    ComponentRegistry::Add<HomeSampleManager, HomeProtoCameraController, HomeProtoPlayerCharaController>();
+    ComponentRegistry::Add<HomeProtoCameraManager, HomeProtoUIManager>();
+
+    ComponentRegistry::Add<BattleProtoManager, BattleProtoPhaseExecutor, BattleProtoScriptExecutor>();
+    ComponentRegistry::Add<BattleProtoMasterManager, BattleProtoCameraManager, BattleProtoCameraWorkController>();
     ComponentRegistry::Add<BattleProtoPlayerCharaController, BattleProtoEnemyCharaController>();
-    ComponentRegistry::Add<BattleProtoMasterManager>();
+    ComponentRegistry::Add<BattleProtoUIManager, BattleProtoPopUps, BattleProtoEnemyPlates>();
+    ComponentRegistry::Add<BattleProtoCharaStatus, BattleProtoEnemiesDestroyedUI>();
 }
 
 } // namespace Sorvanta

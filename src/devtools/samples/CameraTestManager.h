@@ -7,7 +7,7 @@ namespace Sample {
 using namespace Sorvanta;
 
 /// The root of a scene whose three buttons move the camera between three named poses.
-class CameraTestManager : public View {
+class CameraTestManager : public Sorvanta::View {
 public:
     static void Describe(Fields<CameraTestManager>& fields);
 

@@ -9,7 +9,7 @@ namespace Sample {
 using namespace Sorvanta;
 
 /// One stock camera move in the popup's list.
-class SimpleCameraTestItem : public View {
+class SimpleCameraTestItem : public Sorvanta::View {
 public:
     static void Describe(Fields<SimpleCameraTestItem>& fields);
 

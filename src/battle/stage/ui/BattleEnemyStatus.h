@@ -46,11 +46,12 @@ private:
     Ref<Animator> animator;
 
     DisposableSet compositeDisposable;
-    /// The values with which the counts last completed, and those that they are heading for.
+    /// The values with which the counts last completed, and those that they are heading for. A plate that was
+    /// given no unit counts as alive, so that it too leaves a cut scene.
     int hp = 0;
     int mp = 0;
-    int targetHp = 0;
-    int targetMp = 0;
+    int targetHp = 1;
+    int targetMp = 1;
     bool isHidden = false;
     bool isHiddenTemporarily = false;
 };

@@ -45,6 +45,11 @@ Ref<T> BattleUIEffect::MakeCutIn(const TemplateOf<T>& source)
     return cutIn;
 }
 
+Ref<BuffDebuffImageController> BattleUIEffect::MakeBuffDebuffLabel(Ref<GameObject> targetTr, int offset)
+{
+    return MakePopUp(buffDebuffImageTemplate, targetTr, usualHeight, offset);
+}
+
 void BattleUIEffect::ShowDamage(const BattleReceiverEffectData& receiverEffectData, Ref<GameObject> targetTr,
                                 int offset)
 {
@@ -55,7 +60,7 @@ void BattleUIEffect::ShowDamage(const BattleReceiverEffectData& receiverEffectDa
 void BattleUIEffect::ShowBuffDebuffUI(const BattleReceiverEffectData& receiverEffectData, Ref<GameObject> targetTr,
                                       int offset)
 {
-    const auto label = MakePopUp(buffDebuffImageTemplate, targetTr, usualHeight, offset);
+    const auto label = MakeBuffDebuffLabel(targetTr, offset);
     if (label && receiverEffectData.receiverEffectType == BattleReceiverEffectType::Buff)
         label->SetBuffText(receiverEffectData.effectType);
     else if (label)

@@ -32,6 +32,12 @@ public:
     /// Removes every spell name and cut-in that is still showing.
     void DestroyCutInUi();
 
+protected:
+    /// A blank label over the target. Empty without a template or a target.
+    Ref<BuffDebuffImageController> MakeBuffDebuffLabel(Ref<GameObject> targetTr, int offset);
+
+    Ref<GameObject> uiHolderTr;
+
 private:
     /// Empty without a template or a target.
     template <class T>
@@ -39,7 +45,6 @@ private:
     template <class T>
     Ref<T> MakeCutIn(const TemplateOf<T>& source);
 
-    Ref<GameObject> uiHolderTr;
     TemplateOf<DamageImageController> damageImageTemplate;
     TemplateOf<BuffDebuffImageController> buffDebuffImageTemplate;
     TemplateOf<SickImageController> sickImageTemplate;

@@ -17,19 +17,27 @@ void BattleUIEnemy::Describe(Fields<BattleUIEnemy>& fields)
 
 void BattleUIEnemy::CreateEnemyStatus()
 {
+    DestroyPlates();
+    for (const BattleLogicEnemyData& enemy : BattleModel::Instance().EnemyDataList()) {
+        if (const auto plate = AddPlate(enemy.index < std::ssize(EnemyTrs()) ? EnemyTrs()[enemy.index] : nullptr))
+            plate->SetUp(enemy);
+    }
+}
+
+void BattleUIEnemy::DestroyPlates()
+{
     for (const Ref<BattleEnemyStatus>& plate : std::exchange(enemyStatusList, {})) {
         if (plate)
             plate->Object().Destroy();
     }
-    for (const BattleLogicEnemyData& enemy : BattleModel::Instance().EnemyDataList()) {
-        const Ref<BattleEnemyStatus> plate = enemyStatusTemplate.Instantiate(uiHolderTr);
-        enemyStatusList.push_back(plate);
-        if (!plate)
-            continue;
-        plate->SetUp(enemy);
-        const Ref<GameObject> focus = enemy.index < std::ssize(EnemyTrs()) ? EnemyTrs()[enemy.index] : nullptr;
-        FollowOnScreen(plate->Object(), focus, mainCamera, 0);
-    }
+}
+
+Ref<BattleEnemyStatus> BattleUIEnemy::AddPlate(Ref<GameObject> point)
+{
+    const Ref<BattleEnemyStatus> plate = enemyStatusList.emplace_back(enemyStatusTemplate.Instantiate(uiHolderTr));
+    if (plate)
+        FollowOnScreen(plate->Object(), std::move(point), mainCamera, 0);
+    return plate;
 }
 
 void BattleUIEnemy::UpdateAllEnemyStatuses()

@@ -28,6 +28,14 @@ public:
     /// Disposing the result destroys the banner.
     Subscription ShowBossAppearsUiAsObservable(Action onCompleted);
 
+protected:
+    void DestroyPlates();
+    /// Appends a plate that follows the point. Empty without a template.
+    Ref<BattleEnemyStatus> AddPlate(Ref<GameObject> point);
+
+    /// By slot.
+    std::vector<Ref<BattleEnemyStatus>> enemyStatusList;
+
 private:
     BattleEnemyStatus* PlateAt(int index) const;
     void UpdatePlate(int index, const BattleUnitState& data, bool isImmediate);
@@ -35,8 +43,6 @@ private:
     Ref<GameObject> uiHolderTr;
     TemplateOf<BattleEnemyStatus> enemyStatusTemplate;
     TemplateOf<BattleBossAppearsUI> bossAppearsUiTemplate;
-    /// By slot.
-    std::vector<Ref<BattleEnemyStatus>> enemyStatusList;
 };
 
 } // namespace Sorvanta
