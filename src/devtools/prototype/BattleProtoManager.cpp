@@ -56,6 +56,7 @@ void BattleProtoManager::SetActive(bool isActive)
     if (isActive)
         return StartBattle(BattleProtoPlayType::Normal);
     StopBattle();
+    UI().DestroyPassingWidgets();
     ResetUnits();
     sampleCameraController->SetCameraAsAutoMoving();
 }

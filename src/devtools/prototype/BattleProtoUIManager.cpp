@@ -165,6 +165,13 @@ void BattleProtoUIManager::HideSkillDetailMenu()
         skillDetailUi->Hide();
 }
 
+void BattleProtoUIManager::DestroyPassingWidgets()
+{
+    uiHolderTr->DestroyChildren();
+    charaStatusList.clear();
+    CreateCharaStatus();
+}
+
 void BattleProtoUIManager::CreateFooterCharaStatusIcon()
 {
     footerCharaStatusHolderTr->DestroyChildren();

@@ -50,6 +50,9 @@ public:
     void ShowSkillDetailUI(Action onDecideClicked);
     void HideSkillDetailMenu();
 
+    /// Destroys every widget that is passing through. One that is hidden in mid-animation would never end by itself.
+    void DestroyPassingWidgets();
+
     void CreateFooterCharaStatusIcon();
     void CreateCharaStatus();
     void SetCharaTargetActive(int charaIndex, bool isActive);

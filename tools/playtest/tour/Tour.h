@@ -23,6 +23,7 @@ void WalkBattle(Walk& walk);
 void WalkDecks(Walk& walk);
 void WalkSelling(Walk& walk);
 void WalkCloud(Walk& walk);
+void WalkPrototype(Walk& walk);
 void WalkServices(Walk& walk);
 void WalkWidgets(Walk& walk);
 void WalkGacha(Walk& walk);
