@@ -94,10 +94,13 @@ Status PackBundles(const fs::path& source, const fs::path& destination)
 
     const std::string xml = AssetBundleManifest::ToXml(listed);
     const auto checked = AssetBundleManifest::Parse(xml);
-    const auto manifest = checked ? AssetBundle::Pack({{fmt::format("{}.xml", Library::AssetLoaderBase::ManifestBundleName), xml}}) : checked.Error();
+    const auto manifest =
+        checked ? AssetBundle::Pack({{fmt::format("{}.xml", Library::AssetLoaderBase::manifestBundleName), xml}})
+                : checked.Error();
     if (!manifest)
         return manifest.Error();
-    output[Library::AssetBundleUtil::PlatformFolderForAssetBundles() + Library::AssetBundleConfig::Values().filenameExtension] = *manifest;
+    output[Library::AssetBundleUtil::PlatformFolderForAssetBundles() +
+           Library::AssetBundleConfig::Values().filenameExtension] = *manifest;
     return WriteAll(output, destination);
 }
 

@@ -30,7 +30,7 @@ Asset<AssetBundleConfig> AssetBundleConfig::Instance()
 {
     auto& instance = Singleton<Settings>().instance;
     if (!instance)
-        instance = Assets::LoadResource<AssetBundleConfig>(ConfigName);
+        instance = Assets::LoadResource<AssetBundleConfig>(configName);
     return instance;
 }
 

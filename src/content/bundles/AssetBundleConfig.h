@@ -12,7 +12,7 @@ NAMED_ENUM(LoadType, Network = 0, StreamingAssets = 1, ResourcesLoad = 2);
 
 /// Where bundles come from: the built-in resource "AssetBundleConfig".
 struct AssetBundleConfig {
-    static constexpr std::string_view ConfigName = "AssetBundleConfig";
+    static constexpr std::string_view configName = "AssetBundleConfig";
     static void Describe(Platform::Fields<AssetBundleConfig>& fields);
 
     /// The asset, or none; a missing one is looked for again at the next call.

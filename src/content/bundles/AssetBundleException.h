@@ -29,7 +29,8 @@ private:
 using ErrorCallback = std::function<void(const AssetBundleException&)>;
 
 /// Decides about a failed bundle by calling one of the three actions, now or later.
-using RetryHandlingDelegate = std::function<void(const AssetBundleException&, Action retryEvent, Action criticalErrorEvent, Action ignoreEvent)>;
+using RetryHandlingDelegate =
+    std::function<void(const AssetBundleException&, Action retryEvent, Action criticalErrorEvent, Action ignoreEvent)>;
 
 /// Calls the callback, if there is one. What it throws is swallowed, so that everyone else who waits is still told.
 void Report(const ErrorCallback& errorEvent, const AssetBundleException& exception);

@@ -54,7 +54,9 @@ std::string AssetBundleUtil::GetAssetBundleUrl()
     case LoadType::StreamingAssets:
         return fmt::format("{}/{}/{}/{}", Platform::AssetFiles::StreamingFolder(), folder, version, platform);
     case LoadType::ResourcesLoad:
-        return fmt::format("file://{}/{}/{}", Platform::ReplaceAll(Platform::AssetFiles::DefaultFolder(), "Assets", folder), version, platform);
+        return fmt::format("file://{}/{}/{}",
+                           Platform::ReplaceAll(Platform::AssetFiles::DefaultFolder(), "Assets", folder), version,
+                           platform);
     }
     return {};
 }
@@ -118,7 +120,8 @@ std::string StringExtensions::PathCombine(std::string_view url, std::string_view
     return Combine(url, path, "\\");
 }
 
-std::string StringExtensions::AddQueryString(std::string_view url, std::string_view key, const std::optional<std::string>& value)
+std::string StringExtensions::AddQueryString(std::string_view url, std::string_view key,
+                                             const std::optional<std::string>& value)
 {
     if (key.empty())
         throw std::invalid_argument("key is null or empty");
@@ -127,7 +130,9 @@ std::string StringExtensions::AddQueryString(std::string_view url, std::string_v
     return AppendPair(url, key, *value);
 }
 
-std::string StringExtensions::AddQueryParameter(std::string url, const std::vector<std::pair<std::string, std::optional<std::string>>>& parameters)
+std::string
+StringExtensions::AddQueryParameter(std::string url,
+                                    const std::vector<std::pair<std::string, std::optional<std::string>>>& parameters)
 {
     for (const auto& [key, value] : parameters) {
         if (value)

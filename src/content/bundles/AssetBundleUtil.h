@@ -40,7 +40,8 @@ std::string PathCombine(std::string_view url, std::string_view path);
 /// Appends the pair, percent-encoded. Throws `std::invalid_argument` for an empty key or no value.
 std::string AddQueryString(std::string_view url, std::string_view key, const std::optional<std::string>& value);
 /// Appends, in order, those pairs that have a value.
-std::string AddQueryParameter(std::string url, const std::vector<std::pair<std::string, std::optional<std::string>>>& parameters);
+std::string AddQueryParameter(std::string url,
+                              const std::vector<std::pair<std::string, std::optional<std::string>>>& parameters);
 
 } // namespace StringExtensions
 } // namespace Tessel::AssetBundle

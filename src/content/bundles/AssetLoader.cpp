@@ -43,7 +43,8 @@ AssetLoaderBase* Loader(const ErrorCallback& errorEvent = {})
 }
 
 /// For a loader that takes one asset at a time: all are asked for at once, and the first failure ends it.
-void LoadEach(const LoadOrder& order, const std::vector<std::string>& assetNames, const LoadStream<AssetList>::Sink& sink)
+void LoadEach(const LoadOrder& order, const std::vector<std::string>& assetNames,
+              const LoadStream<AssetList>::Sink& sink)
 {
     if (assetNames.empty())
         return sink.Finish({});
@@ -90,16 +91,19 @@ const std::list<Record>* CachedAssetList()
     return loader ? &loader->CachedAssetList() : nullptr;
 }
 
-void LoadScene(const std::string& assetBundleName, SceneMode sceneMode, SceneCallback completedEvent, ErrorCallback errorEvent)
+void LoadScene(const std::string& assetBundleName, SceneMode sceneMode, SceneCallback completedEvent,
+               ErrorCallback errorEvent)
 {
     if (AssetLoaderBase* loader = Loader(errorEvent))
-        loader->LoadScene(assetBundleName, AssetBundleUtil::LastSegment(assetBundleName), sceneMode, std::move(completedEvent), std::move(errorEvent));
+        loader->LoadScene(assetBundleName, AssetBundleUtil::LastSegment(assetBundleName), sceneMode,
+                          std::move(completedEvent), std::move(errorEvent));
 }
 
 void UnloadScene(const std::string& assetBundleName, bool isUnloadScene, Action completedEvent)
 {
     if (AssetLoaderBase* loader = Loader())
-        loader->UnloadScene(assetBundleName, AssetBundleUtil::LastSegment(assetBundleName), isUnloadScene, std::move(completedEvent));
+        loader->UnloadScene(assetBundleName, AssetBundleUtil::LastSegment(assetBundleName), isUnloadScene,
+                            std::move(completedEvent));
 }
 
 void UnloadAsset(const std::string& assetBundleName, bool isForceRelease)
@@ -136,7 +140,8 @@ Subscription AddRetryHandlingEvent(RetryHandlingDelegate handler)
     return Singleton<Facade>().retryHandlers.emplace_back(Subscription::Of(), std::move(handler)).first;
 }
 
-void RetryHandling(const AssetBundleException& exception, const Action& retryEvent, const Action& errorEvent, const Action& ignoreEvent, const RetryHandlingDelegate& customRetryHandlingEvent)
+void RetryHandling(const AssetBundleException& exception, const Action& retryEvent, const Action& errorEvent,
+                   const Action& ignoreEvent, const RetryHandlingDelegate& customRetryHandlingEvent)
 {
     auto& handlers = Singleton<Facade>().retryHandlers;
     std::erase_if(handlers, [](const auto& handler) { return handler.first.IsDisposed(); });
@@ -156,7 +161,8 @@ Stream<> LoadCompletedAsObservable()
 LoadStream<Unit> LoadSceneAsObservable(std::string assetBundleName, SceneMode sceneMode)
 {
     return LoadStream<Unit>([=](const LoadStream<Unit>::Sink& sink) {
-        LoadScene(assetBundleName, sceneMode, [sink](const SceneHandle&) { sink.Finish({}); }, sink.Failing());
+        LoadScene(
+            assetBundleName, sceneMode, [sink](const SceneHandle&) { sink.Finish({}); }, sink.Failing());
     });
 }
 
@@ -166,7 +172,8 @@ LoadStream<float> DownloadAsObservable(std::string assetBundleName, RetryHandlin
         AssetLoaderBase* loader = Loader(sink.Failing());
         if (!loader || loader->IsAlreadyDownloaded(assetBundleName, false))
             return sink.Finish(1);
-        const Record record = loader->Download(assetBundleName, [sink] { sink.Finish(1); }, sink.Failing(), retryHandlingEvent);
+        const Record record = loader->Download(
+            assetBundleName, [sink] { sink.Finish(1); }, sink.Failing(), retryHandlingEvent);
         if (!record)
             return;
         // The closing 1 is the done callback's to give: all the bytes may be here and still fail their check.

@@ -18,7 +18,8 @@ std::optional<AssetBundleException> Exception();
 const std::list<Record>* CachedAssetList();
 
 /// The scene is named like the last segment of the bundle's name.
-void LoadScene(const std::string& assetBundleName, SceneMode sceneMode, SceneCallback completedEvent, ErrorCallback errorEvent);
+void LoadScene(const std::string& assetBundleName, SceneMode sceneMode, SceneCallback completedEvent,
+               ErrorCallback errorEvent);
 void UnloadScene(const std::string& assetBundleName, bool isUnloadScene, Action completedEvent);
 void UnloadAsset(const std::string& assetBundleName, bool isForceRelease);
 
@@ -34,7 +35,8 @@ inline void SetVariant(std::string_view) {}
 /// Adds a handler for the failures of requests that bring none of their own. Disposing the result removes it.
 Platform::Subscription AddRetryHandlingEvent(RetryHandlingDelegate handler);
 /// Asks the custom handler, or else the process-wide ones. With nobody to ask or no way to retry, it is an error.
-void RetryHandling(const AssetBundleException& exception, const Action& retryEvent, const Action& errorEvent, const Action& ignoreEvent, const RetryHandlingDelegate& customRetryHandlingEvent);
+void RetryHandling(const AssetBundleException& exception, const Action& retryEvent, const Action& errorEvent,
+                   const Action& ignoreEvent, const RetryHandlingDelegate& customRetryHandlingEvent);
 
 /// One event in the first frame in which nothing is loading.
 Platform::Stream<> LoadCompletedAsObservable();
@@ -60,16 +62,31 @@ std::vector<Platform::Asset<T>> AsAssets(const std::vector<Platform::Asset<void>
 
 /// One asset of a bundle; without a name, the one that is named like the last segment of the bundle's.
 template <class T>
-LoadStream<Platform::Asset<T>> LoadAsObservable(std::string assetBundleName, std::optional<std::string> assetName, bool isAutoUnload, RetryHandlingDelegate retryHandlingEvent = {})
+LoadStream<Platform::Asset<T>> LoadAsObservable(std::string assetBundleName, std::optional<std::string> assetName,
+                                                bool isAutoUnload, RetryHandlingDelegate retryHandlingEvent = {})
 {
-    return LoadOne({&Platform::AssetTypeOf<T>(), std::move(assetBundleName), isAutoUnload, {}, std::move(retryHandlingEvent)}, std::move(assetName)).Select(AsAsset<T>);
+    return LoadOne({&Platform::AssetTypeOf<T>(),
+                    std::move(assetBundleName),
+                    isAutoUnload,
+                    {},
+                    std::move(retryHandlingEvent)},
+                   std::move(assetName))
+        .Select(AsAsset<T>);
 }
 
 /// Several assets of a bundle, in the order of their names.
 template <class T>
-LoadStream<std::vector<Platform::Asset<T>>> LoadAsObservable(std::string assetBundleName, std::vector<std::string> assetNames, bool isAutoUnload, RetryHandlingDelegate retryHandlingEvent = {})
+LoadStream<std::vector<Platform::Asset<T>>> LoadAsObservable(std::string assetBundleName,
+                                                             std::vector<std::string> assetNames, bool isAutoUnload,
+                                                             RetryHandlingDelegate retryHandlingEvent = {})
 {
-    return LoadMany({&Platform::AssetTypeOf<T>(), std::move(assetBundleName), isAutoUnload, {}, std::move(retryHandlingEvent)}, std::move(assetNames)).Select(AsAssets<T>);
+    return LoadMany({&Platform::AssetTypeOf<T>(),
+                     std::move(assetBundleName),
+                     isAutoUnload,
+                     {},
+                     std::move(retryHandlingEvent)},
+                    std::move(assetNames))
+        .Select(AsAssets<T>);
 }
 
 } // namespace Tessel::AssetBundle::AssetLoader

@@ -20,7 +20,8 @@ void AssetLoaderBase::Initialize(Action completedEvent, ErrorCallback errorEvent
     if (assetBundleManifest)
         return Call(completedEvent);
     const std::string url = StringExtensions::UrlCombine(AssetBundleUtil::PlatformBaseUrl(),
-        AssetBundleUtil::PlatformFolderForAssetBundles() + AssetBundleConfig::Values().filenameExtension);
+                                                         AssetBundleUtil::PlatformFolderForAssetBundles() +
+                                                             AssetBundleConfig::Values().filenameExtension);
     if (url.empty())
         return Report(errorEvent, ErrorType::Null);
 
@@ -31,7 +32,8 @@ void AssetLoaderBase::Initialize(Action completedEvent, ErrorCallback errorEvent
     LoadManifest(url, Bound(&AssetLoaderBase::TakeManifest), Bound(&AssetLoaderBase::FailInitialization)).AddTo(work);
 }
 
-void AssetLoaderBase::UnloadScene(const std::string& assetBundleName, const std::string& sceneName, bool isUnloadScene, Action completedEvent)
+void AssetLoaderBase::UnloadScene(const std::string& assetBundleName, const std::string& sceneName, bool isUnloadScene,
+                                  Action completedEvent)
 {
     if (isUnloadScene)
         Platform::Scenes::Unload(Platform::Scenes::Find(sceneName));
@@ -47,7 +49,8 @@ void AssetLoaderBase::Unload(std::string_view mainAssetBundle, bool isForceRelea
         cachedAssetList.remove(freed);
 }
 
-Record AssetLoaderBase::Download(const std::string& assetBundleName, Action completedEvent, ErrorCallback errorEvent, RetryHandlingDelegate retryHandlingEvent)
+Record AssetLoaderBase::Download(const std::string& assetBundleName, Action completedEvent, ErrorCallback errorEvent,
+                                 RetryHandlingDelegate retryHandlingEvent)
 {
     const auto letGo = [this, assetBundleName, completedEvent = std::move(completedEvent)](const Bundle&) {
         Unload(assetBundleName, false);
@@ -74,7 +77,8 @@ bool AssetLoaderBase::IsAlreadyDownloaded(const std::string& assetBundleName, bo
     const auto isCached = [this](const std::string& name) {
         return Platform::BundleFetch::IsCached(GetAssetBundleUrl(name), Manifest().GetAssetBundleHash(name));
     };
-    return assetBundleManifest && isCached(assetBundleName) && (!isDependencies || std::ranges::all_of(GetDependenciesBundleName(assetBundleName), isCached));
+    return assetBundleManifest && isCached(assetBundleName) &&
+           (!isDependencies || std::ranges::all_of(GetDependenciesBundleName(assetBundleName), isCached));
 }
 
 void AssetLoaderBase::Release()
@@ -98,7 +102,9 @@ void AssetLoaderBase::Release()
 
 std::string AssetLoaderBase::GetAssetBundleUrl(std::string_view assetBundleName) const
 {
-    return StringExtensions::UrlCombine(AssetBundleUtil::PlatformBaseUrl(), AssetBundleUtil::GetFilename(assetBundleName, Manifest().GetAssetBundleHash(assetBundleName)));
+    return StringExtensions::UrlCombine(
+        AssetBundleUtil::PlatformBaseUrl(),
+        AssetBundleUtil::GetFilename(assetBundleName, Manifest().GetAssetBundleHash(assetBundleName)));
 }
 
 std::vector<std::string> AssetLoaderBase::GetDependenciesBundleName(std::string_view mainAssetBundleName) const
@@ -117,12 +123,13 @@ std::vector<std::string> AssetLoaderBase::GetDependenciesBundleName(std::string_
     return names;
 }
 
-void AssetLoaderBase::SetManifestLoadedDelegate(Action manifestLoadedEvent, ErrorCallback errorEvent)
+void AssetLoaderBase::SetManifestLoadedDelegate(ManifestLoadedDelegate manifestLoadedEvent, ErrorCallback errorEvent)
 {
     deferredCalls.push_back({std::move(manifestLoadedEvent), std::move(errorEvent)});
 }
 
-Record AssetLoaderBase::Request(const std::string& assetBundleName, BundleCallback completedEvent, ErrorCallback errorEvent, const RetryHandlingDelegate& retryHandlingEvent)
+Record AssetLoaderBase::Request(const std::string& assetBundleName, BundleCallback completedEvent,
+                                ErrorCallback errorEvent, const RetryHandlingDelegate& retryHandlingEvent)
 {
     if (!assetBundleManifest) {
         Report(errorEvent, ErrorType::Null);
@@ -136,7 +143,9 @@ Record AssetLoaderBase::Request(const std::string& assetBundleName, BundleCallba
     std::vector<Record> dependencies;
     for (const std::string& name : Manifest().GetAllDependencies(assetBundleName))
         dependencies.push_back(Request(name, {}, {}, retryHandlingEvent));
-    return cachedAssetList.emplace_back(std::make_shared<CachedAssetBundleData>(assetBundleName, std::move(dependencies), std::move(completedEvent), std::move(errorEvent), retryHandlingEvent));
+    return cachedAssetList.emplace_back(
+        std::make_shared<CachedAssetBundleData>(assetBundleName, std::move(dependencies), std::move(completedEvent),
+                                                std::move(errorEvent), retryHandlingEvent));
 }
 
 void AssetLoaderBase::RequestFor(const LoadOrder& order, BundleCallback take)
@@ -160,9 +169,12 @@ void AssetLoaderBase::LoadFile(const LoadOrder& order, const std::string& assetN
     });
 }
 
-void AssetLoaderBase::LoadSceneFile(const std::string& assetBundleName, const std::string& sceneName, SceneMode sceneMode, SceneCallback completedEvent, ErrorCallback errorEvent)
+void AssetLoaderBase::LoadSceneFile(const std::string& assetBundleName, const std::string& sceneName,
+                                    SceneMode sceneMode, SceneCallback completedEvent, ErrorCallback errorEvent)
 {
-    const auto onSceneLoaded = [loader = Platform::Ref(this), assetBundleName, completedEvent = std::move(completedEvent), errorEvent](const Platform::SceneHandle& scene) {
+    const auto onSceneLoaded = [loader = Platform::Ref(this), assetBundleName,
+                                completedEvent = std::move(completedEvent),
+                                errorEvent](const Platform::SceneHandle& scene) {
         if (scene)
             return Call(completedEvent, scene);
         if (loader)
@@ -170,19 +182,24 @@ void AssetLoaderBase::LoadSceneFile(const std::string& assetBundleName, const st
         Report(errorEvent, ErrorType::Null);
     };
     RequestFor({.assetBundleName = assetBundleName, .isAutoUnload = false, .errorEvent = errorEvent},
-               [sceneName, sceneMode, onSceneLoaded](const Bundle&) { Platform::Scenes::Load(sceneName, sceneMode, onSceneLoaded); });
+               [sceneName, sceneMode, onSceneLoaded](const Bundle&) {
+                   Platform::Scenes::Load(sceneName, sceneMode, onSceneLoaded);
+               });
 }
 
 Record AssetLoaderBase::Find(std::string_view assetBundleName) const
 {
-    const auto found = std::ranges::find(cachedAssetList, Platform::ToLower(assetBundleName), [](const Record& record) { return Platform::ToLower(record->assetBundleName); });
+    const auto found = std::ranges::find(cachedAssetList, Platform::ToLower(assetBundleName), [](const Record& record) {
+        return Platform::ToLower(record->assetBundleName);
+    });
     return found == cachedAssetList.end() ? nullptr : *found;
 }
 
 void AssetLoaderBase::TakeManifest(const Bundle& manifestBundle)
 {
     using Platform::AssetBundleManifest;
-    assetBundleManifest = std::static_pointer_cast<const AssetBundleManifest>(manifestBundle->LoadAsset(Platform::AssetTypeOf<AssetBundleManifest>(), ManifestBundleName));
+    assetBundleManifest = std::static_pointer_cast<const AssetBundleManifest>(
+        manifestBundle->LoadAsset(Platform::AssetTypeOf<AssetBundleManifest>(), manifestBundleName));
     manifestBundle->Close();
     if (!assetBundleManifest)
         return FailInitialization(AssetBundleException(ErrorType::Null));
@@ -222,7 +239,8 @@ void AssetLoaderBase::StepQueue()
 
     const Record record = *next;
     SetLoadingAssetFlag(record);
-    const auto onLoaded = [this, record, wasCached = IsAlreadyDownloaded(record->assetBundleName, false)](const Bundle& bundle) {
+    const auto onLoaded = [this, record,
+                           wasCached = IsAlreadyDownloaded(record->assetBundleName, false)](const Bundle& bundle) {
         AssetBundleLog::Succeeded(record->assetBundleName, {}, wasCached);
         loadingAsset = nullptr;
         if (record->IsReleased())
@@ -230,7 +248,9 @@ void AssetLoaderBase::StepQueue()
         else
             record->LoadCompleted(bundle);
     };
-    LoadBundle(record, onLoaded, [this, record](const AssetBundleException& failure) { AskWhatToDo(record, failure); }).AddTo(work);
+    LoadBundle(record, onLoaded, [this, record](const AssetBundleException& failure) {
+        AskWhatToDo(record, failure);
+    }).AddTo(work);
 }
 
 void AssetLoaderBase::SetLoadingAssetFlag(const Record& asset)
@@ -256,12 +276,15 @@ void AssetLoaderBase::AskWhatToDo(const Record& record, const AssetBundleExcepti
     };
     const auto critical = [this, record, failure] {
         GiveUp(record, failure, "Error");
+        // Callbacks may start over with a new loader, now or during the release; that one must be left alone.
+        if (!IsDestroyed())
+            AssetLoader::Release();
         if (!IsDestroyed())
             Release();
-        AssetLoader::Release();
     };
     AssetLoader::RetryHandling(failure, answer([this] { ResumeQueue(); }), answer(critical),
-                               answer([this, record, failure] { GiveUp(record, failure, "Ignore"); }), record->retryHandlingEvent);
+                               answer([this, record, failure] { GiveUp(record, failure, "Ignore"); }),
+                               record->retryHandlingEvent);
 }
 
 // The bundles that need this one can never be whole either. They leave the list before their callers hear of it, so
@@ -269,7 +292,8 @@ void AssetLoaderBase::AskWhatToDo(const Record& record, const AssetBundleExcepti
 void AssetLoaderBase::GiveUp(const Record& record, const AssetBundleException& failure, std::string_view verdict)
 {
     std::vector<Record> lost;
-    std::ranges::copy_if(cachedAssetList, std::back_inserter(lost), [&](const Record& other) { return other == record || other->DependsOn(record); });
+    std::ranges::copy_if(cachedAssetList, std::back_inserter(lost),
+                         [&](const Record& other) { return other == record || other->DependsOn(record); });
     for (const Record& each : lost)
         cachedAssetList.remove(each);
     ResumeQueue();
@@ -290,7 +314,8 @@ void AssetLoaderBase::ResumeQueue()
     exception.reset();
 }
 
-void OptimizedAssetLoaderBase::LoadFiles(const LoadOrder& order, const std::vector<std::string>& assetNames, AssetsCallback completedEvent)
+void OptimizedAssetLoaderBase::LoadFiles(const LoadOrder& order, const std::vector<std::string>& assetNames,
+                                         AssetsCallback completedEvent)
 {
     RequestFor(order, [order, assetNames, completedEvent = std::move(completedEvent)](const Bundle& bundle) {
         std::vector<Platform::Asset<void>> assets;

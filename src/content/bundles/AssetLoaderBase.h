@@ -11,6 +11,8 @@ namespace Tessel::AssetBundle {
 
 using AssetCallback = std::function<void(const Platform::Asset<void>&)>;
 using AssetsCallback = std::function<void(const std::vector<Platform::Asset<void>>&)>;
+/// A call that is put off until the manifest is there.
+using ManifestLoadedDelegate = Action;
 using SceneMode = Platform::Scenes::Mode;
 using SceneCallback = Platform::Scenes::Loaded;
 
@@ -28,7 +30,7 @@ struct LoadOrder {
 /// is kept until its last user unloads it. Every request ends in exactly one of its callbacks, unless it is unloaded.
 class AssetLoaderBase : public Platform::Component {
 public:
-    static constexpr std::string_view ManifestBundleName = "AssetBundleManifest";
+    static constexpr std::string_view manifestBundleName = "AssetBundleManifest";
 
     /// The queue and the cache, in the order of the requests.
     const std::list<Record>& CachedAssetList() const { return cachedAssetList; }
@@ -43,13 +45,16 @@ public:
     /// Loads the asset that is named like the last segment of the bundle's name.
     virtual void Load(LoadOrder order, AssetCallback completedEvent) = 0;
     /// The bundle stays held until `UnloadScene`.
-    virtual void LoadScene(std::string assetBundleName, std::string sceneName, SceneMode sceneMode, SceneCallback completedEvent, ErrorCallback errorEvent) = 0;
+    virtual void LoadScene(std::string assetBundleName, std::string sceneName, SceneMode sceneMode,
+                           SceneCallback completedEvent, ErrorCallback errorEvent) = 0;
     /// Without `isUnloadScene` it only lets go of the bundle, and does not call back.
-    virtual void UnloadScene(const std::string& assetBundleName, const std::string& sceneName, bool isUnloadScene, Action completedEvent);
+    virtual void UnloadScene(const std::string& assetBundleName, const std::string& sceneName, bool isUnloadScene,
+                             Action completedEvent);
     void Unload(std::string_view mainAssetBundle, bool isForceRelease);
 
     /// Fetches a bundle into the disk cache without holding it. It needs the manifest; the record tells the progress.
-    virtual Record Download(const std::string& assetBundleName, Action completedEvent, ErrorCallback errorEvent, RetryHandlingDelegate retryHandlingEvent);
+    virtual Record Download(const std::string& assetBundleName, Action completedEvent, ErrorCallback errorEvent,
+                            RetryHandlingDelegate retryHandlingEvent);
     /// Of the bundle that is loading; 1 in the frames in which one starts or ends.
     float DownloadProgress() const;
     virtual float DownloadProgress(std::string_view assetBundleName) const;
@@ -60,20 +65,24 @@ public:
 
 protected:
     /// A fetch ends in one of its two callbacks, unless the subscription that it gives is disposed first.
-    virtual Platform::Subscription LoadManifest(const std::string& url, BundleCallback completedEvent, ErrorCallback errorEvent) = 0;
-    virtual Platform::Subscription LoadBundle(const Record& cachedAssetData, BundleCallback completedEvent, ErrorCallback errorEvent) = 0;
+    virtual Platform::Subscription LoadManifest(const std::string& url, BundleCallback completedEvent,
+                                                ErrorCallback errorEvent) = 0;
+    virtual Platform::Subscription LoadBundle(const Record& cachedAssetData, BundleCallback completedEvent,
+                                              ErrorCallback errorEvent) = 0;
 
     const Platform::AssetBundleManifest& Manifest() const { return *assetBundleManifest; }
     std::string GetAssetBundleUrl(std::string_view assetBundleName) const;
     std::vector<std::string> GetDependenciesBundleName(std::string_view mainAssetBundleName) const;
 
     /// Puts a call off until the manifest is there. If the loader is released first, `errorEvent` is called instead.
-    void SetManifestLoadedDelegate(Action manifestLoadedEvent, ErrorCallback errorEvent);
-    Record Request(const std::string& assetBundleName, BundleCallback completedEvent, ErrorCallback errorEvent, const RetryHandlingDelegate& retryHandlingEvent);
+    void SetManifestLoadedDelegate(ManifestLoadedDelegate manifestLoadedEvent, ErrorCallback errorEvent);
+    Record Request(const std::string& assetBundleName, BundleCallback completedEvent, ErrorCallback errorEvent,
+                   const RetryHandlingDelegate& retryHandlingEvent);
     /// Requests the bundle and hands it to `take`; then lets go of it if the order says so.
     void RequestFor(const LoadOrder& order, BundleCallback take);
     void LoadFile(const LoadOrder& order, const std::string& assetName, AssetCallback completedEvent);
-    void LoadSceneFile(const std::string& assetBundleName, const std::string& sceneName, SceneMode sceneMode, SceneCallback completedEvent, ErrorCallback errorEvent);
+    void LoadSceneFile(const std::string& assetBundleName, const std::string& sceneName, SceneMode sceneMode,
+                       SceneCallback completedEvent, ErrorCallback errorEvent);
 
 private:
     /// A caller who waits for the manifest.

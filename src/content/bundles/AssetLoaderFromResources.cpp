@@ -14,10 +14,13 @@ struct ResourceLoads {
     int loadingCount = 0;
 };
 
-void LoadResources(const LoadOrder& order, const std::string& resourcePath, const AssetCallback& completedEvent, size_t variantIndex)
+void LoadResources(const LoadOrder& order, const std::string& resourcePath, const AssetCallback& completedEvent,
+                   size_t variantIndex)
 {
     ++Singleton<ResourceLoads>().loadingCount;
-    const auto load = [type = order.type, resourcePath] { return AssetCache::Load(*type, "resources/", resourcePath).ValueOr(nullptr); };
+    const auto load = [type = order.type, resourcePath] {
+        return AssetCache::Load(*type, "resources/", resourcePath).ValueOr(nullptr);
+    };
     Jobs::Compute(Jobs::Lane::Assets, load, [=](const Asset<void>& asset) {
         --Singleton<ResourceLoads>().loadingCount;
         const std::vector<std::string>& variants = AssetLoader::Variants();
@@ -71,7 +74,8 @@ void AssetLoaderFromResources::Load(LoadOrder order, AssetCallback completedEven
     LoadResources(order, order.assetBundleName, completedEvent, 0);
 }
 
-void AssetLoaderFromResources::LoadScene(std::string, std::string sceneName, SceneMode sceneMode, SceneCallback completedEvent, ErrorCallback errorEvent)
+void AssetLoaderFromResources::LoadScene(std::string, std::string sceneName, SceneMode sceneMode,
+                                         SceneCallback completedEvent, ErrorCallback errorEvent)
 {
     Scenes::Load(std::move(sceneName), sceneMode, [=](const SceneHandle& scene) {
         if (scene)
@@ -81,7 +85,8 @@ void AssetLoaderFromResources::LoadScene(std::string, std::string sceneName, Sce
     });
 }
 
-Record AssetLoaderFromResources::Download(const std::string&, Action completedEvent, ErrorCallback, RetryHandlingDelegate)
+Record AssetLoaderFromResources::Download(const std::string&, Action completedEvent, ErrorCallback,
+                                          RetryHandlingDelegate)
 {
     Call(completedEvent);
     return nullptr;

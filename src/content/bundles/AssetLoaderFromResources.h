@@ -17,8 +17,10 @@ public:
     void Initialize(Action completedEvent, ErrorCallback errorEvent) override;
     void Load(LoadOrder order, std::string assetName, AssetCallback completedEvent) override;
     void Load(LoadOrder order, AssetCallback completedEvent) override;
-    void LoadScene(std::string assetBundleName, std::string sceneName, SceneMode sceneMode, SceneCallback completedEvent, ErrorCallback errorEvent) override;
-    Record Download(const std::string& assetBundleName, Action completedEvent, ErrorCallback errorEvent, RetryHandlingDelegate retryHandlingEvent) override;
+    void LoadScene(std::string assetBundleName, std::string sceneName, SceneMode sceneMode,
+                   SceneCallback completedEvent, ErrorCallback errorEvent) override;
+    Record Download(const std::string& assetBundleName, Action completedEvent, ErrorCallback errorEvent,
+                    RetryHandlingDelegate retryHandlingEvent) override;
     using AssetLoaderBase::DownloadProgress;
     float DownloadProgress(std::string_view) const override { return 1; }
     bool IsAlreadyDownloaded(const std::string&, bool) const override { return false; }

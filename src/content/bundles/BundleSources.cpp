@@ -50,9 +50,12 @@ void BundleSourceLoader::Load(LoadOrder order, std::vector<std::string> assetNam
     SetManifestLoadedDelegate([=, this] { LoadFiles(order, assetNames, completedEvent); }, order.errorEvent);
 }
 
-void BundleSourceLoader::LoadScene(std::string assetBundleName, std::string sceneName, SceneMode sceneMode, SceneCallback completedEvent, ErrorCallback errorEvent)
+void BundleSourceLoader::LoadScene(std::string assetBundleName, std::string sceneName, SceneMode sceneMode,
+                                   SceneCallback completedEvent, ErrorCallback errorEvent)
 {
-    SetManifestLoadedDelegate([=, this] { LoadSceneFile(BundleNameFor(assetBundleName), sceneName, sceneMode, completedEvent, errorEvent); }, errorEvent);
+    SetManifestLoadedDelegate(
+        [=, this] { LoadSceneFile(BundleNameFor(assetBundleName), sceneName, sceneMode, completedEvent, errorEvent); },
+        errorEvent);
 }
 
 void BundleSourceLoader::Release()
@@ -71,7 +74,8 @@ std::string BundleSourceLoader::BundleNameFor(const std::string& name) const
 std::string BundleSourceLoader::ManifestAddress(const std::string& url) const
 {
     const auto now = Platform::DateTime::FromTicks(Platform::Clock::Now());
-    return fmt::format("{}?t={:04}{:02}{:02}{:02}{:02}{:02}", url, now.year, now.month, now.day, now.hour, now.minute, now.second);
+    return fmt::format("{}?t={:04}{:02}{:02}{:02}{:02}{:02}", url, now.year, now.month, now.day, now.hour, now.minute,
+                       now.second);
 }
 
 ErrorType BundleSourceLoader::ManifestFailure(const BundleFetch&) const
@@ -79,7 +83,8 @@ ErrorType BundleSourceLoader::ManifestFailure(const BundleFetch&) const
     return ErrorType::Null;
 }
 
-Platform::Subscription BundleSourceLoader::LoadManifest(const std::string& url, BundleCallback completedEvent, ErrorCallback errorEvent)
+Platform::Subscription BundleSourceLoader::LoadManifest(const std::string& url, BundleCallback completedEvent,
+                                                        ErrorCallback errorEvent)
 {
     const auto fetch = std::make_shared<BundleFetch>(ManifestAddress(url), std::nullopt);
     return Listen(Platform::When([fetch] { return fetch->Poll(); }), [=, this] {
@@ -90,14 +95,17 @@ Platform::Subscription BundleSourceLoader::LoadManifest(const std::string& url, 
     });
 }
 
-Platform::Subscription BundleSourceLoader::LoadBundle(const Record& cachedAssetData, BundleCallback completedEvent, ErrorCallback errorEvent)
+Platform::Subscription BundleSourceLoader::LoadBundle(const Record& cachedAssetData, BundleCallback completedEvent,
+                                                      ErrorCallback errorEvent)
 {
     // The manifest's names have been checked, so fetching only what it lists keeps every address below the base.
     const std::string hash = Manifest().GetAssetBundleHash(cachedAssetData->assetBundleName);
     if (hash.empty())
         return Listen(Platform::AfterFrames(1), [errorEvent] { errorEvent(AssetBundleException(ErrorType::Null)); });
 
-    const auto fetch = std::make_shared<BundleFetch>(StringExtensions::UrlCombine(AssetBundleUtil::PlatformBaseUrl(), cachedAssetData->GetFilename(Manifest())), hash);
+    const auto fetch = std::make_shared<BundleFetch>(
+        StringExtensions::UrlCombine(AssetBundleUtil::PlatformBaseUrl(), cachedAssetData->GetFilename(Manifest())),
+        hash);
     const auto isOver = [fetch, cachedAssetData, stall = StallTimer()]() mutable {
         if (fetch->Poll() || stall.HasRunOut(fetch->Progress()))
             return true;

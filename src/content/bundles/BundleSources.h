@@ -14,7 +14,8 @@ public:
     void Load(LoadOrder order, std::string assetName, AssetCallback completedEvent) override;
     void Load(LoadOrder order, AssetCallback completedEvent) override;
     void Load(LoadOrder order, std::vector<std::string> assetNames, AssetsCallback completedEvent) override;
-    void LoadScene(std::string assetBundleName, std::string sceneName, SceneMode sceneMode, SceneCallback completedEvent, ErrorCallback errorEvent) override;
+    void LoadScene(std::string assetBundleName, std::string sceneName, SceneMode sceneMode,
+                   SceneCallback completedEvent, ErrorCallback errorEvent) override;
     /// Also destroys the loader's object.
     void Release() override;
 
@@ -27,14 +28,19 @@ protected:
     virtual ErrorType BundleFailure(const Platform::BundleFetch& fetch) const = 0;
 
 private:
-    Platform::Subscription LoadManifest(const std::string& url, BundleCallback completedEvent, ErrorCallback errorEvent) override;
-    Platform::Subscription LoadBundle(const Record& cachedAssetData, BundleCallback completedEvent, ErrorCallback errorEvent) override;
+    Platform::Subscription LoadManifest(const std::string& url, BundleCallback completedEvent,
+                                        ErrorCallback errorEvent) override;
+    Platform::Subscription LoadBundle(const Record& cachedAssetData, BundleCallback completedEvent,
+                                      ErrorCallback errorEvent) override;
 };
 
 /// Reads bundles from the streamed-assets folder.
 class AssetLoaderFromStreamingAssets final : public BundleSourceLoader {
 public:
-    static AssetLoaderFromStreamingAssets& CreateInstance() { return CreateSourceLoader<AssetLoaderFromStreamingAssets>(); }
+    static AssetLoaderFromStreamingAssets& CreateInstance()
+    {
+        return CreateSourceLoader<AssetLoaderFromStreamingAssets>();
+    }
 
 private:
     std::string BundleNameFor(const std::string& name) const override { return name; }

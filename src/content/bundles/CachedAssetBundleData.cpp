@@ -5,13 +5,19 @@
 
 namespace Tessel::AssetBundle {
 
-CachedAssetBundleData::CachedAssetBundleData(std::string assetBundleName, BundleCallback completedEvent, ErrorCallback errorEvent, RetryHandlingDelegate retryHandlingEvent)
-    : CachedAssetBundleData(std::move(assetBundleName), {}, std::move(completedEvent), std::move(errorEvent), std::move(retryHandlingEvent))
+CachedAssetBundleData::CachedAssetBundleData(std::string assetBundleName, BundleCallback completedEvent,
+                                             ErrorCallback errorEvent, RetryHandlingDelegate retryHandlingEvent)
+    : CachedAssetBundleData(std::move(assetBundleName), {}, std::move(completedEvent), std::move(errorEvent),
+                            std::move(retryHandlingEvent))
 {
 }
 
-CachedAssetBundleData::CachedAssetBundleData(std::string assetBundleName, std::vector<Record> dependenciesAssets, BundleCallback completedEvent, ErrorCallback errorEvent, RetryHandlingDelegate retryHandlingEvent)
-    : assetBundleName(std::move(assetBundleName)), retryHandlingEvent(std::move(retryHandlingEvent)), dependenciesAssets(std::move(dependenciesAssets))
+CachedAssetBundleData::CachedAssetBundleData(std::string assetBundleName, std::vector<Record> dependenciesAssets,
+                                             BundleCallback completedEvent, ErrorCallback errorEvent,
+                                             RetryHandlingDelegate retryHandlingEvent)
+    : assetBundleName(std::move(assetBundleName)),
+      retryHandlingEvent(std::move(retryHandlingEvent)),
+      dependenciesAssets(std::move(dependenciesAssets))
 {
     AddCallbacks(std::move(completedEvent), std::move(errorEvent));
 }

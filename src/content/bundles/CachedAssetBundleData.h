@@ -16,8 +16,11 @@ using Record = std::shared_ptr<CachedAssetBundleData>;
 /// What a loader keeps for one requested bundle: who waits for it, who holds it, and how far it has come.
 class CachedAssetBundleData : public std::enable_shared_from_this<CachedAssetBundleData> {
 public:
-    CachedAssetBundleData(std::string assetBundleName, BundleCallback completedEvent, ErrorCallback errorEvent, RetryHandlingDelegate retryHandlingEvent);
-    CachedAssetBundleData(std::string assetBundleName, std::vector<Record> dependenciesAssets, BundleCallback completedEvent, ErrorCallback errorEvent, RetryHandlingDelegate retryHandlingEvent);
+    CachedAssetBundleData(std::string assetBundleName, BundleCallback completedEvent, ErrorCallback errorEvent,
+                          RetryHandlingDelegate retryHandlingEvent);
+    CachedAssetBundleData(std::string assetBundleName, std::vector<Record> dependenciesAssets,
+                          BundleCallback completedEvent, ErrorCallback errorEvent,
+                          RetryHandlingDelegate retryHandlingEvent);
 
     bool IsLoadCompleted() const { return assetBundle && assetBundle->IsOpen(); }
     bool IsError() const { return isError; }

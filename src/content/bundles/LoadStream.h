@@ -59,7 +59,8 @@ public:
     LoadStream<U> Select(U (*convert)(const T&)) const
     {
         return LoadStream<U>([source = *this, convert](typename LoadStream<U>::Sink sink) {
-            source.Subscribe([sink, convert](const T& value) { sink.Next(convert(value)); }, sink.Failing(), [sink] { sink.observer.Complete(); });
+            source.Subscribe([sink, convert](const T& value) { sink.Next(convert(value)); }, sink.Failing(),
+                             [sink] { sink.observer.Complete(); });
         });
     }
 

@@ -50,7 +50,8 @@ std::string AssetBundleManifest::ToXml(const std::vector<Bundle>& bundles)
 {
     std::string xml = "<AssetBundleManifest>\n";
     for (const Bundle& bundle : bundles)
-        xml += fmt::format("  <Bundle name=\"{}\" hash=\"{}\" dependencies=\"{}\"/>\n", bundle.name, bundle.hash, fmt::join(bundle.dependencies, " "));
+        xml += fmt::format("  <Bundle name=\"{}\" hash=\"{}\" dependencies=\"{}\"/>\n", bundle.name, bundle.hash,
+                           fmt::join(bundle.dependencies, " "));
     return xml + "</AssetBundleManifest>\n";
 }
 
@@ -87,8 +88,10 @@ Status AssetBundleManifest::Index()
     if (bundles.size() > mostBundles)
         return Fail("the manifest lists too many bundles");
     for (const Bundle& bundle : bundles) {
-        const bool isHash = bundle.hash.size() == hashLength && bundle.hash.find_first_not_of("0123456789abcdef") == std::string::npos;
-        if (!isHash || !IsPlainPath(bundle.name) || bundle.name != ToLower(bundle.name) || !indexByName.emplace(bundle.name, indexByName.size()).second)
+        const bool isHash =
+            bundle.hash.size() == hashLength && bundle.hash.find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (!isHash || !IsPlainPath(bundle.name) || bundle.name != ToLower(bundle.name) ||
+            !indexByName.emplace(bundle.name, indexByName.size()).second)
             return Fail("the manifest holds a bad name or hash");
     }
 
@@ -102,7 +105,8 @@ Status AssetBundleManifest::Index()
                 settled.insert(bundle.name);
         }
     }
-    return settled.size() == bundles.size() ? Status{} : Fail("the manifest's dependencies form a cycle or are not listed");
+    return settled.size() == bundles.size() ? Status{}
+                                            : Fail("the manifest's dependencies form a cycle or are not listed");
 }
 
 std::string ToLower(std::string_view text)

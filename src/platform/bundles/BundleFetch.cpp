@@ -40,11 +40,14 @@ void WriteCacheFile(const fs::path& path, std::string_view bytes)
 
 } // namespace
 
-BundleFetch::BundleFetch(std::string from, std::optional<std::string> expectedHash) : address(std::move(from)), hash(std::move(expectedHash))
+BundleFetch::BundleFetch(std::string from, std::optional<std::string> expectedHash)
+    : address(std::move(from)), hash(std::move(expectedHash))
 {
     constexpr std::string_view fileScheme = "file://";
     if (!address.starts_with("http://") && !address.starts_with("https://"))
-        Unpack([path = address.substr(address.starts_with(fileScheme) ? fileScheme.size() : 0)] { return ReadBundleFile(path); }, "", [this] { isDone = true; });
+        Unpack([path = address.substr(address.starts_with(fileScheme) ? fileScheme.size()
+                                                                      : 0)] { return ReadBundleFile(path); },
+               "", [this] { isDone = true; });
     else if (hash && IsCached(address, *hash))
         Unpack([path = CachePath(address, *hash)] { return ReadBundleFile(path); }, "", [this] { Download(); });
     else
@@ -83,12 +86,14 @@ void BundleFetch::TakeDownload()
         return;
     }
     downloaded = 1;
-    Unpack([body = std::move(response->body)]() mutable { return std::move(body); }, hash ? CachePath(address, *hash) : "", [this] { isDone = true; });
+    Unpack([body = std::move(response->body)]() mutable { return std::move(body); },
+           hash ? CachePath(address, *hash) : "", [this] { isDone = true; });
 }
 
 void BundleFetch::Unpack(std::function<std::string()> read, std::string cacheAs, Action onFailed)
 {
-    auto open = [read = std::move(read), cacheAs = std::move(cacheAs), expected = hash]() -> std::shared_ptr<AssetBundle> {
+    auto open = [read = std::move(read), cacheAs = std::move(cacheAs),
+                 expected = hash]() -> std::shared_ptr<AssetBundle> {
         const std::string bytes = read();
         if (expected && AssetBundle::HashOf(bytes) != *expected)
             return nullptr;
@@ -97,13 +102,14 @@ void BundleFetch::Unpack(std::function<std::string()> read, std::string cacheAs,
             WriteCacheFile(cacheAs, bytes);
         return opened;
     };
-    Jobs::Compute(Jobs::Lane::Assets, std::move(open), Bound([this, onFailed = std::move(onFailed)](std::shared_ptr<AssetBundle> opened) {
-        bundle = std::move(opened);
-        if (bundle)
-            isDone = true;
-        else
-            onFailed();
-    }));
+    Jobs::Compute(Jobs::Lane::Assets, std::move(open),
+                  Bound([this, onFailed = std::move(onFailed)](std::shared_ptr<AssetBundle> opened) {
+                      bundle = std::move(opened);
+                      if (bundle)
+                          isDone = true;
+                      else
+                          onFailed();
+                  }));
 }
 
 } // namespace Platform

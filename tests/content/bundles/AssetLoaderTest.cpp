@@ -3,12 +3,15 @@
 #include "content/bundles/AssetLoaderFromResources.h"
 #include "content/bundles/BundleFixture.h"
 #include "content/bundles/BundleSources.h"
+#include "platform/network/WebTransfer.h"
 #include "platform/system/Device.h"
 
 using namespace Tessel::AssetBundle;
-using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::FloatNear, testing::HasSubstr, testing::IsEmpty, testing::MatchesRegex, testing::Not, testing::SizeIs, testing::StartsWith, testing::UnorderedElementsAre;
 using Platform::Action;
 using Platform::Asset;
+using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::FloatNear, testing::HasSubstr,
+    testing::IsEmpty, testing::MatchesRegex, testing::Not, testing::SizeIs, testing::StartsWith,
+    testing::UnorderedElementsAre;
 
 namespace {
 
@@ -33,7 +36,8 @@ TEST_F(AssetLoaderTest, LoadsDependenciesFirstAndCountsReferences)
     EXPECT_THAT(outcomes, ElementsAre("main+b", "main+b", "idle"));
     EXPECT_THAT(TakeRequests(), ElementsAre("Linux.zip", "b.zip", "a.zip", "pack/main.zip"));
     EXPECT_THAT(Records(), ElementsAre("b:2", "a:1", "pack/main:2"));
-    EXPECT_THAT(game.log.Lines(), AllOf(Contains(StartsWith("LoadManifest: http://127.0.0.1")), Each(Not(HasSubstr("secret")))));
+    EXPECT_THAT(game.log.Lines(),
+                AllOf(Contains(StartsWith("LoadManifest: http://127.0.0.1")), Each(Not(HasSubstr("secret")))));
 
     AssetLoader::UnloadAsset("PACK/main", false);
     EXPECT_THAT(Records(), ElementsAre("b:2", "a:1", "pack/main:1"));
@@ -52,7 +56,8 @@ TEST_F(AssetLoaderTest, ACachedBundleNeedsNoRequestAndADamagedOneIsFetchedAgain)
     EXPECT_TRUE(AssetLoader::IsAlreadyDownloaded("a", true));
 
     LoadNote("a", "A", true);
-    AssetLoader::DownloadAsObservable("a").Subscribe([this](float progress) { outcomes.push_back(fmt::format("{}", progress)); });
+    AssetLoader::DownloadAsObservable("a").Subscribe(
+        [this](float progress) { outcomes.push_back(fmt::format("{}", progress)); });
     RunUntilOutcomes(3);
     EXPECT_THAT(TakeRequests(), IsEmpty());
 
@@ -72,7 +77,8 @@ TEST_F(AssetLoaderTest, ASlowDownloadReportsProgressAndNeverTimesOut)
     Initialize();
     Spoil("b.zip", Fault::Trickle);
     std::vector<float> progress;
-    AssetLoader::DownloadAsObservable("b").Subscribe([&](float value) { progress.push_back(value); }, NoteError(), [this] { outcomes.emplace_back("done"); });
+    AssetLoader::DownloadAsObservable("b").Subscribe([&](float value) { progress.push_back(value); }, NoteError(),
+                                                     [this] { outcomes.emplace_back("done"); });
     for (int quarter = 1; quarter < 4; ++quarter) {
         quartersAllowed = quarter;
         RunUntil([&] { return AssetLoader::DownloadProgress("b") > static_cast<float>(quarter) / 4 - 0.1f; });
@@ -114,7 +120,9 @@ TEST_F(AssetLoaderTest, AnIgnoredDependencyFailsEachRequestOnceAndTheQueueGoesOn
     Initialize();
     Spoil("a.zip", Fault::Corrupt);
     LoadNote("pack/main", "Main", false, Ignore);
-    AssetLoader::DownloadAsObservable("a", Ignore).Subscribe(nullptr, NoteError(), [this] { outcomes.emplace_back("done"); });
+    AssetLoader::DownloadAsObservable("a", Ignore).Subscribe(nullptr, NoteError(), [this] {
+        outcomes.emplace_back("done");
+    });
     LoadNote("b", "B");
     LoadNote("b", "Missing", true);
     RunUntilOutcomes(4);
@@ -142,6 +150,20 @@ TEST_F(AssetLoaderTest, WithoutAHandlerAFailureIsCriticalAndEveryoneIsTold)
     EXPECT_THAT(outcomes, ElementsAre(Error(ErrorType::None)));
 }
 
+TEST_F(AssetLoaderTest, ACallerToldOfACriticalFailureCanStartOverAtOnce)
+{
+    Configure("Network");
+    Initialize();
+    Spoil("b.zip", Fault::NotFound);
+    LoadNote("b", "B");
+    AssetLoader::LoadSceneAsObservable("scenes/Fair", SceneMode::Additive).Subscribe(nullptr, [this](const auto&) {
+        AssetLoader::Initialize({}, NoteError());
+        LoadNote("b", "B");
+    });
+    RunUntilOutcomes(2);
+    EXPECT_THAT(outcomes, ElementsAre(Error(ErrorType::Null), "b"));
+}
+
 TEST_F(AssetLoaderTest, TheWebSourcesTellNetworkErrorsApart)
 {
     Configure("Network");
@@ -151,10 +173,12 @@ TEST_F(AssetLoaderTest, TheWebSourcesTellNetworkErrorsApart)
     Spoil("b.zip", Fault::NotFound);
     for (int attempt = 0; attempt < 2; ++attempt) {
         older.Load({&Platform::AssetTypeOf<Note>(), "scenes/fair", true, NoteError(), Ignore}, "Missing", {});
-        older.Load({&Platform::AssetTypeOf<Note>(), "B", true, NoteError(), Ignore}, [this](const auto&) { outcomes.emplace_back("b"); });
+        older.Load({&Platform::AssetTypeOf<Note>(), "B", true, NoteError(), Ignore},
+                   [this](const auto&) { outcomes.emplace_back("b"); });
         RunUntilOutcomes(outcomes.size() + 2);
     }
-    EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(Error(ErrorType::Null), Error(ErrorType::NotFound), Error(ErrorType::Null), "b"));
+    EXPECT_THAT(std::exchange(outcomes, {}),
+                ElementsAre(Error(ErrorType::Null), Error(ErrorType::NotFound), Error(ErrorType::Null), "b"));
 
     StopServer();
     LoadNote("a", "A", true, Ignore);
@@ -170,7 +194,8 @@ TEST_F(AssetLoaderTest, AHostileManifestIsRefused)
     Configure("Network");
     const std::string hash(32, 'a');
     const auto manifestOf = [](const std::vector<Platform::AssetBundleManifest::Bundle>& bundles) {
-        return *Platform::AssetBundle::Pack({{"AssetBundleManifest.xml", Platform::AssetBundleManifest::ToXml(bundles)}});
+        return *Platform::AssetBundle::Pack(
+            {{"AssetBundleManifest.xml", Platform::AssetBundleManifest::ToXml(bundles)}});
     };
     const std::string manifests[] = {
         "not a zip",
@@ -205,6 +230,18 @@ TEST_F(AssetLoaderTest, UnsafeNamesAndEarlyCallsEndInErrorsWithoutARequest)
     EXPECT_THAT(TakeRequests(), IsEmpty());
 }
 
+TEST_F(AssetLoaderTest, NeitherADownloadNorWhatItUnpacksToMayPassItsSizeLimit)
+{
+    Configure("Network");
+    Platform::WebTransfer transfer({.url = AssetBundleUtil::PlatformBaseUrl() + "/b.zip", .sizeLimit = 10});
+    RunUntil([&] { return transfer.Poll(); });
+    EXPECT_THAT(transfer.TakeResponse().Reason(), HasSubstr("too long"));
+
+    using Platform::AssetBundle;
+    const auto bomb = AssetBundle::Pack({{"zeros", std::string(AssetBundle::sizeLimit + 1, '\0')}});
+    EXPECT_THAT(AssetBundle::Open(*bomb).Reason(), HasSubstr("too much"));
+}
+
 TEST_F(AssetLoaderTest, WithoutAConfigurationCallsFail)
 {
     game.WriteAsset("resources/AssetBundleConfig.xml", "");
@@ -217,10 +254,12 @@ TEST_F(AssetLoaderTest, StreamedAssetsGiveScenesAndSeveralAssetsAtOnce)
 {
     Configure("StreamingAssets");
     Initialize();
-    AssetLoader::LoadAsObservable<Note>("A", Texts{"Missing", "A"}, true).Subscribe([this](const std::vector<Asset<Note>>& notes) {
-        outcomes.push_back(notes[0] ? "both" : notes[1]->text);
+    AssetLoader::LoadAsObservable<Note>("A", Texts{"Missing", "A"}, true)
+        .Subscribe(
+            [this](const std::vector<Asset<Note>>& notes) { outcomes.push_back(notes[0] ? "both" : notes[1]->text); });
+    AssetLoader::LoadSceneAsObservable("scenes/Fair", SceneMode::Additive).Subscribe([this] {
+        outcomes.emplace_back("scene");
     });
-    AssetLoader::LoadSceneAsObservable("scenes/Fair", SceneMode::Additive).Subscribe([this] { outcomes.emplace_back("scene"); });
     RunUntilOutcomes(2);
     EXPECT_TRUE(Platform::Scenes::Find("Fair")->Find("Stall"));
     EXPECT_THAT(Records(), ElementsAre("scenes/Fair:1"));
@@ -238,9 +277,10 @@ TEST_F(AssetLoaderTest, TheResourceSourceTriesVariantsAndKeepsTheOrderOfNames)
     game.WriteAsset("resources/notes/Late.hd.xml", R"(<Note text="late"/>)");
     game.WriteAsset("resources/notes/Early.xml", R"(<Note text="early"/>)");
     AssetLoader::Variants() = {"sd", "hd"};
-    AssetLoader::LoadAsObservable<Note>("notes", Texts{"Late", "Early"}, true).Subscribe([this](const std::vector<Asset<Note>>& notes) {
-        outcomes.push_back(notes[0]->text + " " + notes[1]->text);
-    });
+    AssetLoader::LoadAsObservable<Note>("notes", Texts{"Late", "Early"}, true)
+        .Subscribe([this](const std::vector<Asset<Note>>& notes) {
+            outcomes.push_back(notes[0]->text + " " + notes[1]->text);
+        });
     LoadNote("notes", "../../catalog");
     EXPECT_TRUE(AssetLoader::IsLoading());
     RunUntilOutcomes(2);

@@ -24,11 +24,13 @@ BundleFixture::BundleFixture()
         if (!is(Fault::Stall) && !is(Fault::Trickle))
             return response.set_content(bytes, "application/zip");
 
-        response.set_content_provider(bytes.size(), "application/zip", [this, bytes, stalls = is(Fault::Stall)](size_t offset, size_t, httplib::DataSink& sink) {
-            const size_t allowed = stalls ? 1 : bytes.size() * quartersAllowed / 4;
-            std::this_thread::sleep_for(1ms);
-            return !isStopping && (allowed <= offset || sink.write(bytes.data() + offset, allowed - offset));
-        });
+        response.set_content_provider(
+            bytes.size(), "application/zip",
+            [this, bytes, stalls = is(Fault::Stall)](size_t offset, size_t, httplib::DataSink& sink) {
+                const size_t allowed = stalls ? 1 : bytes.size() * quartersAllowed / 4;
+                std::this_thread::sleep_for(1ms);
+                return !isStopping && (allowed <= offset || sink.write(bytes.data() + offset, allowed - offset));
+            });
     });
     port = server->bind_to_any_port("127.0.0.1");
     serving = std::thread([this] { server->listen_after_bind(); });
@@ -44,10 +46,11 @@ BundleFixture::~BundleFixture()
 
 void BundleFixture::Configure(std::string_view loadType, std::string_view moreAttributes)
 {
-    game.WriteAsset("resources/AssetBundleConfig.xml",
-                    fmt::format(R"(<AssetBundleConfig loadType="{}" assetBundleFolderName="Bundles" defaultAssetVersion="7"
+    game.WriteAsset(
+        "resources/AssetBundleConfig.xml",
+        fmt::format(R"(<AssetBundleConfig loadType="{}" assetBundleFolderName="Bundles" defaultAssetVersion="7"
                                     defaultServerAddress="http://user:secret@127.0.0.1:{}/" filenameExtension=".zip" {}/>)",
-                                loadType, port, moreAttributes));
+                    loadType, port, moreAttributes));
     game.folder.Write("source/notes/Main.xml", R"(<Note text="main" see="notes/B"/>)");
     game.folder.Write("source/notes/A.xml", R"(<Note text="a"/>)");
     game.folder.Write("source/notes/B.xml", R"(<Note text="b"/>)");
@@ -87,10 +90,15 @@ void BundleFixture::Initialize()
     TakeRequests();
 }
 
-void BundleFixture::LoadNote(const std::string& bundle, std::optional<std::string> name, bool isAutoUnload, RetryHandlingDelegate handler)
+void BundleFixture::LoadNote(const std::string& bundle, std::optional<std::string> name, bool isAutoUnload,
+                             RetryHandlingDelegate handler)
 {
     AssetLoader::LoadAsObservable<Note>(bundle, std::move(name), isAutoUnload, std::move(handler))
-        .Subscribe([this](const Asset<Note>& note) { outcomes.push_back(note->text + (note->see ? "+" + note->see->text : "")); }, NoteError());
+        .Subscribe(
+            [this](const Asset<Note>& note) {
+                outcomes.push_back(note->text + (note->see ? "+" + note->see->text : ""));
+            },
+            NoteError());
 }
 
 ErrorCallback BundleFixture::NoteError()

@@ -42,7 +42,8 @@ protected:
     void RunUntilOutcomes(size_t count);
     void Initialize();
     /// Loads a note; its text, or the error, joins `outcomes`.
-    void LoadNote(const std::string& bundle, std::optional<std::string> name, bool isAutoUnload = false, Tessel::AssetBundle::RetryHandlingDelegate handler = {});
+    void LoadNote(const std::string& bundle, std::optional<std::string> name, bool isAutoUnload = false,
+                  Tessel::AssetBundle::RetryHandlingDelegate handler = {});
     Tessel::AssetBundle::ErrorCallback NoteError();
     static std::string Error(ErrorType type);
 
