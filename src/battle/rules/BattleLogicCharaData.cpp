@@ -1,7 +1,9 @@
 #include "battle/rules/BattleLogicCharaData.h"
 
+#include "battle/rules/BattleDebugLogManager.h"
 #include "content/master/MasterDataManager.h"
 #include "core/state/OwnedBattleCharaData.h"
+#include "platform/flavour/Flavour.h"
 #include "platform/system/Random.h"
 
 #include <numeric>
@@ -41,9 +43,9 @@ void BattleLogicCharaData::SetInitialSpellDeckList(std::span<const OwnedSpellDat
 
 void BattleLogicCharaData::Respell(bool isCostFree)
 {
-    drawPile.resize(spellList.size());
-    std::iota(drawPile.begin(), drawPile.end(), std::size_t{0});
-    Random::Shuffler().Shuffle(drawPile);
+    spellCardCommandQueue.resize(spellList.size());
+    std::iota(spellCardCommandQueue.begin(), spellCardCommandQueue.end(), std::size_t{0});
+    Random::Shuffler().Shuffle(spellCardCommandQueue);
     if (isCostFree)
         return;
     restRespellCount = std::max(std::min(restRespellCount - 1, maxRespellCount), 0);
@@ -52,18 +54,20 @@ void BattleLogicCharaData::Respell(bool isCostFree)
 
 void BattleLogicCharaData::DealSpellcard()
 {
-    if (drawPile.size() < handSize)
+    if (spellCardCommandQueue.size() < handSize)
         Respell(true);
     dealedSpellCardList.clear();
-    for (; dealedSpellCardList.size() < handSize && !drawPile.empty(); drawPile.pop_back())
-        dealedSpellCardList.push_back(spellList[drawPile.back()]);
+    for (; dealedSpellCardList.size() < handSize && !spellCardCommandQueue.empty(); spellCardCommandQueue.pop_back())
+        dealedSpellCardList.push_back(spellList[spellCardCommandQueue.back()]);
 
-    if (!IsAwaking() || !exSpellData)
-        return;
-    if (dealedSpellCardList.size() == handSize)
-        dealedSpellCardList[handSize - 1] = *exSpellData;
-    else
-        dealedSpellCardList.push_back(*exSpellData);
+    if (IsAwaking() && exSpellData) {
+        if (dealedSpellCardList.size() == handSize)
+            dealedSpellCardList[handSize - 1] = *exSpellData;
+        else
+            dealedSpellCardList.push_back(*exSpellData);
+    }
+    if (IsDevelopmentBuild())
+        BattleDebugLogManager::Instance().AddLogicLog(LogSpell());
 }
 
 int BattleLogicCharaData::AutoModeSpellId() const
@@ -78,8 +82,8 @@ std::string BattleLogicCharaData::LogSpell() const
     std::string text = fmt::format("■スペル状態：{}\n・配られたスペル\n", name);
     for (const BattleLogicSpellData& spell : dealedSpellCardList)
         text += fmt::format("　-{}\n", spell.SpellCardName());
-    text += fmt::format("・残スペル({})\n", drawPile.size());
-    for (auto card = drawPile.rbegin(); card != drawPile.rend(); ++card)
+    text += fmt::format("・残スペル({})\n", spellCardCommandQueue.size());
+    for (auto card = spellCardCommandQueue.rbegin(); card != spellCardCommandQueue.rend(); ++card)
         text += fmt::format("　-{}\n", spellList[*card].SpellCardName());
     return text;
 }

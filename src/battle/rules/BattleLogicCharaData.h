@@ -41,8 +41,8 @@ public:
 
 private:
     const Excel::BattleCharaMaster::Param* master;
-    /// Positions in the spell list; the next card is the last.
-    std::vector<std::size_t> drawPile;
+    /// The draw pile, as positions in the spell list; the next card is the last.
+    std::vector<std::size_t> spellCardCommandQueue;
     Hand dealedSpellCardList;
     std::optional<BattleLogicSpellData> exSpellData;
 };

@@ -2,8 +2,10 @@
 
 #include "battle/rules/BattleLogicExecutor.h"
 
+#include "battle/rules/BattleDebugLogManager.h"
 #include "battle/rules/BattleScriptCommandUtils.h"
 #include "core/define/Define.h"
+#include "platform/flavour/Flavour.h"
 
 namespace Sorvanta {
 
@@ -40,8 +42,13 @@ void DrainMp(BattleUnitState& unit, int rate)
 void BattleLogicExecutor::DecideEnemyActivity()
 {
     for (const BattleLogicEnemyData& enemy : model.EnemyDataList()) {
-        if (const Spell* spell = enemy.IsAlive() ? enemy.PlanSpell(model.Turn()) : nullptr)
-            model.SetEnemyPredictionSkill(enemy.index, spell->SpellCardId());
+        const Spell* spell = enemy.IsAlive() ? enemy.PlanSpell(model.Turn()) : nullptr;
+        if (!spell)
+            continue;
+        model.SetEnemyPredictionSkill(enemy.index, spell->SpellCardId());
+        if (IsDevelopmentBuild())
+            BattleDebugLogManager::Instance().AddLogicLog(
+                fmt::format("▼敵行動決定 index:{} スペル：{}", enemy.index, spell->SpellCardName()));
     }
 }
 

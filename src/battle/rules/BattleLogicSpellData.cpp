@@ -2,6 +2,7 @@
 
 #include "battle/rules/BattleMath.h"
 #include "content/master/MasterDataManager.h"
+#include "content/master/PassiveEffects.h"
 
 namespace Sorvanta {
 
@@ -33,13 +34,6 @@ const OptionalEffect* BattleLogicSpellData::GetOptionalEffectDataByEffectType(Ba
     return found == optionalEffectList.end() ? nullptr : found;
 }
 
-bool BattleLogicSpellData::Has(BattleEffectType effectType, BattleEffectLogic logic) const
-{
-    return std::ranges::any_of(optionalEffectList, [=](const OptionalEffect& effect) {
-        return effect.effectType == effectType && effect.effectLogic == logic;
-    });
-}
-
 int BattleLogicSpellData::Sum(BattleEffectType effectType) const
 {
     return SumOf(optionalEffectList, [=](const OptionalEffect& effect) {
@@ -47,10 +41,16 @@ int BattleLogicSpellData::Sum(BattleEffectType effectType) const
     });
 }
 
-int BattleLogicSpellData::Sum(BattleEffectType effectType, BattleEffectLogic logic) const
+bool BattleLogicSpellData::HasPassive(CharaStat stat, BattleEffectLogic logic) const
+{
+    return std::ranges::any_of(optionalEffectList,
+                               [=](const OptionalEffect& effect) { return RaisesPassively(effect, stat, logic); });
+}
+
+int BattleLogicSpellData::SumPassive(CharaStat stat, BattleEffectLogic logic) const
 {
     return SumOf(optionalEffectList, [=](const OptionalEffect& effect) {
-        return effect.effectType == effectType && effect.effectLogic == logic ? effect.effectValue : 0;
+        return RaisesPassively(effect, stat, logic) ? effect.effectValue : 0;
     });
 }
 

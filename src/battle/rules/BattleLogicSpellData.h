@@ -2,6 +2,7 @@
 
 #include "content/master/BattleTables.h"
 #include "core/base/Namespaces.h"
+#include "core/define/CharaStat.h"
 
 #include <optional>
 
@@ -28,7 +29,7 @@ public:
     /// The attack strength per mille of the caster's power.
     int EffectValue() const { return master->effectValue; }
     /// The strength shown to the player.
-    int SpellPower() const { return master->effectValue / 10; }
+    int SpellPower() const { return master->effectValue / perMillePerPercent; }
     int MpCost() const { return master->cost; }
     int SupportCharaId() const { return master->supportCharaId; }
     int AttackEffectId() const { return master->attackEffectId; }
@@ -44,10 +45,8 @@ public:
     /// The first optional effect of that type, or null.
     const OptionalEffect* GetOptionalEffectDataByEffectType(BattleEffectType effectType) const;
     bool Has(BattleEffectType effectType) const { return GetOptionalEffectDataByEffectType(effectType) != nullptr; }
-    bool Has(BattleEffectType effectType, BattleEffectLogic logic) const;
     /// The sum of the values of the effects of that type.
     int Sum(BattleEffectType effectType) const;
-    int Sum(BattleEffectType effectType, BattleEffectLogic logic) const;
 
     bool IsPreemptiveAttack() const { return Has(PreemptiveAttack); }
     bool HasHealMpWhenMpDeadEffect() const { return Has(HealMPWhenMpDead); }
@@ -66,27 +65,20 @@ public:
     /// The same for every ailment and for Death.
     int GetPassiveToleranceToSickRate(BattleEffectType) const { return Sum(PassiveRegistToSick); }
 
-    bool HasPassiveHpUpFixedEffect() const { return Has(PassiveHpUp, byValue); }
-    bool HasPassiveHpUpRateEffect() const { return Has(PassiveHpUp, byRate); }
-    int PassiveHpUpFixedValue() const { return Sum(PassiveHpUp, byValue); }
-    int PassiveHpUpRate() const { return Sum(PassiveHpUp, byRate); }
-    bool HasPassiveMpUpFixedEffect() const { return Has(PassiveMpUp, byValue); }
-    bool HasPassiveMpUpRateEffect() const { return Has(PassiveMpUp, byRate); }
-    int PassiveMpUpFixedValue() const { return Sum(PassiveMpUp, byValue); }
-    int PassiveMpUpRate() const { return Sum(PassiveMpUp, byRate); }
-    bool HasPassivePowerUpFixedEffect() const { return Has(PassivePowerUp, byValue); }
-    bool HasPassivePowerUpRateEffect() const { return Has(PassivePowerUp, byRate); }
-    int PassivePowerUpFixedValue() const { return Sum(PassivePowerUp, byValue); }
-    int PassivePowerUpRate() const { return Sum(PassivePowerUp, byRate); }
-    bool HasPassiveSpeedUpFixedEffect() const { return Has(PassiveSpeedUp, byValue); }
-    bool HasPassiveSpeedUpRateEffect() const { return Has(PassiveSpeedUp, byRate); }
-    int PassiveSpeedUpFixedValue() const { return Sum(PassiveSpeedUp, byValue); }
-    int PassiveSpeedUpRate() const { return Sum(PassiveSpeedUp, byRate); }
+    bool HasPassiveUpFixedEffect(CharaStat stat) const { return HasPassive(stat, byValue); }
+    int PassiveUpFixedValue(CharaStat stat) const { return SumPassive(stat, byValue); }
+    bool HasPassiveUpRateEffect(CharaStat stat) const { return HasPassive(stat, byRate); }
+    /// Per mille of the stat.
+    int PassiveUpRate(CharaStat stat) const { return SumPassive(stat, byRate); }
 
 private:
     using enum BattleEffectType;
+    static constexpr int perMillePerPercent = 10;
     static constexpr BattleEffectLogic byValue = BattleEffectLogic::AdditionValue;
     static constexpr BattleEffectLogic byRate = BattleEffectLogic::AdditionRate;
+
+    bool HasPassive(CharaStat stat, BattleEffectLogic logic) const;
+    int SumPassive(CharaStat stat, BattleEffectLogic logic) const;
 
     const Excel::SpellcardMaster::Param* master = nullptr;
     OptionalEffects optionalEffectList;

@@ -18,17 +18,15 @@ int BattleLogicUnitDataBase::GetToleranceToDeathRate(bool isLastWave) const
 
 void BattleLogicUnitDataBase::ApplyPassiveBuffParameters()
 {
-    const auto raise = [this](int& value, BattleEffectType passive) {
-        const auto total = [&](BattleEffectLogic logic) {
-            return SumOf(spellList, [=](const auto& spell) { return spell.Sum(passive, logic); });
-        };
-        value = SaturatingAdd(value, Define::GetMultipliedValue(value, total(BattleEffectLogic::AdditionRate)));
-        value = SaturatingAdd(value, total(BattleEffectLogic::AdditionValue));
+    const auto raise = [this](int& value, CharaStat stat) {
+        const int rate = SumOf(spellList, [=](const auto& spell) { return spell.PassiveUpRate(stat); });
+        const int fixedValue = SumOf(spellList, [=](const auto& spell) { return spell.PassiveUpFixedValue(stat); });
+        value = SaturatingAdd(SaturatingAdd(value, Define::GetMultipliedValue(value, rate)), fixedValue);
     };
-    raise(maxHp, BattleEffectType::PassiveHpUp);
-    raise(maxMp, BattleEffectType::PassiveMpUp);
-    raise(basePower, BattleEffectType::PassivePowerUp);
-    raise(baseSpeed, BattleEffectType::PassiveSpeedUp);
+    raise(maxHp, CharaStat::Hp);
+    raise(maxMp, CharaStat::Mp);
+    raise(basePower, CharaStat::Power);
+    raise(baseSpeed, CharaStat::Speed);
     hp = maxHp;
     mp = maxMp;
 }

@@ -1,6 +1,7 @@
 #include "content/records/SpellData.h"
 
 #include "content/master/MasterDataManager.h"
+#include "content/master/PassiveEffects.h"
 #include "content/records/RowOrBlank.h"
 #include "core/define/Saturating.h"
 #include "core/state/GameManager.h"
@@ -11,10 +12,6 @@ namespace {
 /// The `scopeCategory` of a card that any character may hold.
 constexpr int anyCharaScope = 99;
 constexpr int thousandthsPerPercent = 10;
-
-constexpr std::array<BattleEffectType, charaStats.size()> passiveEffectTypes{
-    BattleEffectType::PassiveHpUp, BattleEffectType::PassiveMpUp, BattleEffectType::PassivePowerUp,
-    BattleEffectType::PassiveSpeedUp};
 
 } // namespace
 
@@ -89,7 +86,7 @@ std::optional<int> SpellData::SumPassive(CharaStat stat, BattleEffectLogic logic
 {
     std::optional<int> sum;
     for (const OptionalEffect& effect : optionalEffectList) {
-        if (effect.effectType == passiveEffectTypes[static_cast<size_t>(stat)] && effect.effectLogic == logic)
+        if (RaisesPassively(effect, stat, logic))
             sum = SaturatingAdd(sum.value_or(0), effect.effectValue);
     }
     return sum;

@@ -222,5 +222,32 @@ TEST_F(TurnTest, AnUpdateMessageShowsTheStepBeingPlayedAndAtLastTheLiveUnits)
     EXPECT_EQ(BattleUIUpdateMessage().enemyDataList[0].hp, 5);
 }
 
+TEST_F(TurnTest, GoingBackLandsOnTheChoiceOfALivingMember)
+{
+    struct Choice : BattlePhase {
+        explicit Choice(int slot) : slot(slot) {}
+        BattlePhaseType PhaseType() const override { return BattlePhaseType::PlayerActionSelect; }
+        int CharaIndex() const override { return slot; }
+        int slot;
+    };
+    Start();
+    BattleModelPhaseInfo& phases = model.PhaseInfo();
+    const auto backFrom = [&](int from) {
+        phases.Clear();
+        for (int slot = 0; slot < 3; ++slot)
+            phases.Add(std::make_shared<Choice>(slot));
+        while (phases.CurrentIndex() < from)
+            phases.MoveToNext();
+        phases.BackToPrev(model.CharaDataList());
+        return phases.CurrentIndex();
+    };
+
+    EXPECT_EQ(backFrom(0), 0);
+    EXPECT_EQ(backFrom(2), 1);
+    EXPECT_EQ(backFrom(3), 3);
+    P(1).mp = 0;
+    EXPECT_EQ(backFrom(2), 0);
+}
+
 } // namespace
 } // namespace Sorvanta::Testing

@@ -1,5 +1,6 @@
 #include "battle/stage/flow/BattleScene.h"
 
+#include "battle/rules/BattleDebugLogManager.h"
 #include "battle/rules/BattleMessages.h"
 #include "battle/rules/BattleModel.h"
 #include "battle/stage/camerawork/BattleCameraController.h"
@@ -8,7 +9,6 @@
 #include "battle/stage/characters/BattlePlayerCharaController.h"
 #include "battle/stage/environment/EnvironmentManager.h"
 #include "battle/stage/environment/FieldManager.h"
-#include "battle/stage/flow/BattleDebugLogManager.h"
 #include "battle/stage/flow/BattlePhaseExecutor.h"
 #include "battle/stage/flow/BattleUIScene.h"
 #include "battle/stage/ui/BattleUIChara.h"

@@ -1,7 +1,7 @@
 #include "battle/stage/flow/BattleScriptExecutor.h"
 
+#include "battle/rules/BattleDebugLogManager.h"
 #include "battle/rules/BattleModel.h"
-#include "battle/stage/flow/BattleDebugLogManager.h"
 #include "battle/stage/flow/BattleScriptCommands.h"
 #include "core/define/Define.h"
 #include "platform/flavour/Flavour.h"

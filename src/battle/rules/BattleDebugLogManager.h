@@ -2,7 +2,9 @@
 
 #include "core/base/SingletonClass.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Sorvanta {
 
@@ -18,6 +20,11 @@ public:
     void WriteScriptLog() {}
     void AddLogicLog(std::string_view /*log*/) {}
     void WriteLogicLog() {}
+
+private:
+    std::vector<std::string> scriptLogList;
+    std::vector<std::string> scriptShortLogList;
+    std::vector<std::string> logicLogList;
 };
 
 } // namespace Sorvanta
