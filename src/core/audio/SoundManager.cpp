@@ -77,17 +77,18 @@ void SoundManager::FadeBgmVolume(float volumeRate, float duration, Action comple
 
 void SoundManager::PlayBgm(const SoundData& data)
 {
-    if (bgmData == data)
+    if (bgmData == data && !isReplacingBgm)
         return;
-    ReplaceBgm(data.clip, bgmData ? bgmData->fadeOutTime : 0, [this, data] {
+    const auto start = [this, data] {
         bgmData = data;
         Play(*bgmSrcMain, data, true);
-    });
+    };
+    ReplaceBgm(data.clip, bgmData ? bgmData->fadeOutTime : 0, start, false);
 }
 
 void SoundManager::StopBgm(Action completedEvent)
 {
-    ReplaceBgm(nullptr, bgmData ? bgmData->fadeOutTime : 0, std::move(completedEvent));
+    ReplaceBgm(nullptr, bgmData ? bgmData->fadeOutTime : 0, std::move(completedEvent), false);
 }
 
 void SoundManager::FadeInBgm(float fadeInTime)
@@ -104,7 +105,7 @@ void SoundManager::FadeOutBgm(float fadeOutTime)
         Fade(*bgmSrcMain, 0, fadeOutTime, {}, false);
 }
 
-void SoundManager::ReplaceBgm(Asset<AudioClip> nextClip, float duration, Action start)
+void SoundManager::ReplaceBgm(Asset<AudioClip> nextClip, float duration, Action start, bool isRealtime)
 {
     requestedClip = std::move(nextClip);
     playingBgmData = nullptr;
@@ -112,7 +113,7 @@ void SoundManager::ReplaceBgm(Asset<AudioClip> nextClip, float duration, Action 
     // A loop cross-fade from here on would take the place of this fade, and the next track would never start.
     introLengthSamples = endLengthSamples = 0;
 
-    Fade(CurrentBgmSrc(), 0, duration, [this, start = std::move(start)] {
+    const auto stopAndStart = [this, start = std::move(start)] {
         for (const Ref<AudioSource>& src : {bgmSrcMain, bgmSrcSub}) {
             fades[src.Get()].Dispose();
             src->SetClip(nullptr);
@@ -122,7 +123,8 @@ void SoundManager::ReplaceBgm(Asset<AudioClip> nextClip, float duration, Action 
         isBGMAudioSourceSwitching = false;
         isBGMAudioSourceMain = true;
         Call(start);
-    });
+    };
+    Fade(CurrentBgmSrc(), 0, duration, stopAndStart, isRealtime);
 }
 
 void SoundManager::StartBgm(Asset<AudioClip> clip, bool isLoop, float duration)

@@ -56,7 +56,7 @@ private:
     void Fade(AudioSource& src, float endVolume, float duration, Action completedEvent = {}, bool isRealtime = true);
 
     /// Fades the music out, stops it, and then calls `start` with the main source current.
-    void ReplaceBgm(Asset<AudioClip> nextClip, float duration, Action start);
+    void ReplaceBgm(Asset<AudioClip> nextClip, float duration, Action start, bool isRealtime = true);
     void StartBgm(Asset<AudioClip> clip, bool isLoop, float duration);
     void SetLoopPoints(const BgmDataAsset& track);
     void CrossFadeToLoopStart(int position);

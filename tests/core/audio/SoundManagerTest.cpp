@@ -6,6 +6,7 @@
 #include "core/state/GameManager.h"
 #include "harness/SteppedEngine.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/system/Clock.h"
 #include "support/Loopback.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +128,24 @@ TEST_F(SoundManagerTest, StoppedMusicStaysStopped)
     engine.StepSeconds(3);
     EXPECT_EQ(stops, 1);
     EXPECT_THAT(Audible(), testing::IsEmpty());
+}
+
+TEST_F(SoundManagerTest, TheSimpleFormFadesInGameTimeAndItsLastRequestWins)
+{
+    const SoundData first{.clip = Loopback::Tone("first", 1), .isLoop = true, .localVolume = 0.8f, .fadeOutTime = 0.5f};
+    const SoundData second{.clip = Loopback::Tone("second", 1), .isLoop = true};
+    Sounds().PlayBgm(first);
+
+    Time::SetScale(0);
+    Sounds().PlayBgm(second);
+    engine.StepSeconds(1);
+    EXPECT_THAT(Audible(), testing::ElementsAre("first"));
+    EXPECT_FLOAT_EQ(Sounds().CurrentBgmSrc().volume, 0.8f);
+
+    Time::SetScale(1);
+    Sounds().PlayBgm(first);
+    engine.StepSeconds(1);
+    EXPECT_THAT(Audible(), testing::ElementsAre("first"));
 }
 
 TEST_F(SoundManagerTest, AFreedChannelTakesAllOfItsNextSoundsSettings)
