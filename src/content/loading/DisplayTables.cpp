@@ -1,20 +1,11 @@
 #include "content/loading/DisplayTables.h"
 
+#include "core/state/FindRecord.h"
 #include "platform/data/Fields.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Sprite.h"
 
 namespace Sorvanta {
-namespace {
-
-template <class Set, class Key>
-const Set* FindSet(const std::vector<Set>& sets, Key wanted, Key Set::*key)
-{
-    const auto found = std::ranges::find(sets, wanted, key);
-    return found == sets.end() ? nullptr : &*found;
-}
-
-} // namespace
 
 void AttributeSpriteSet::Describe(Fields<AttributeSpriteSet>& fields)
 {
@@ -31,7 +22,7 @@ void AttributeSpriteInfo::Describe(Fields<AttributeSpriteInfo>& fields)
 
 const AttributeSpriteSet* AttributeSpriteInfo::GetAttributeSpriteSet(BattleAttribute attribute) const
 {
-    return FindSet(attributeSpriteSets, attribute, &AttributeSpriteSet::attribute);
+    return FindRecord(attributeSpriteSets, &AttributeSpriteSet::attribute, attribute);
 }
 
 void BattleIconSpriteSet::Describe(Fields<BattleIconSpriteSet>& fields)
@@ -47,7 +38,7 @@ void BattleIconSpriteInfo::Describe(Fields<BattleIconSpriteInfo>& fields)
 
 const BattleIconSpriteSet* BattleIconSpriteInfo::GetIconSpriteSet(IconType iconType) const
 {
-    return FindSet(battleIconSpriteSets, iconType, &BattleIconSpriteSet::iconType);
+    return FindRecord(battleIconSpriteSets, &BattleIconSpriteSet::iconType, iconType);
 }
 
 void ParticleEffectSet::Describe(Fields<ParticleEffectSet>& fields)
@@ -63,7 +54,7 @@ void ParticleEffectInfo::Describe(Fields<ParticleEffectInfo>& fields)
 
 const ParticleEffectSet* ParticleEffectInfo::GetParticleEffetSet(ParticleEffectType effectType) const
 {
-    return FindSet(particleEffectSets, effectType, &ParticleEffectSet::effectType);
+    return FindRecord(particleEffectSets, &ParticleEffectSet::effectType, effectType);
 }
 
 void RarityFrameSpriteSet::Describe(Fields<RarityFrameSpriteSet>& fields)
@@ -79,7 +70,7 @@ void RarityFrameSpriteInfo::Describe(Fields<RarityFrameSpriteInfo>& fields)
 
 const RarityFrameSpriteSet* RarityFrameSpriteInfo::GetRarityFrameSet(int rarity) const
 {
-    return FindSet(rarityFrameSpriteSets, rarity, &RarityFrameSpriteSet::rarity);
+    return FindRecord(rarityFrameSpriteSets, &RarityFrameSpriteSet::rarity, rarity);
 }
 
 void TextColorInfo::Describe(Fields<TextColorInfo>& fields)

@@ -2,13 +2,14 @@
 
 #include "content/master/RowIndex.h"
 #include "content/master/TableLoader.h"
+#include "core/define/Define.h"
 #include "platform/base/Singletons.h"
 
 namespace Sorvanta {
 
 namespace {
 
-constexpr int unchangedDamageRate = 1000;
+constexpr int unchangedDamageRate = CommonLibrary::Define::RATE_UNIT;
 
 std::optional<MasterDataManager>& InstanceSlot()
 {

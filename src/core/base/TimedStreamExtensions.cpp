@@ -2,23 +2,10 @@
 
 #include "core/base/ComponentExtension.h"
 #include "core/define/MathfUtils.h"
-#include "platform/base/Curve.h"
+#include "core/define/MathfUtilsEx.h"
 #include "platform/system/Clock.h"
 
 namespace CommonLibrary::TimedStreamExtensions {
-namespace {
-
-Ease EaseOf(TweenEaseType type)
-{
-    switch (type) {
-    case TweenEaseType::EaseIn: return Ease::In;
-    case TweenEaseType::EaseOut: return Ease::Out;
-    case TweenEaseType::EaseInOut: return Ease::InOut;
-    default: return Ease::Linear;
-    }
-}
-
-} // namespace
 
 Stream<float> TimerAsObservable(Owner& owner, float duration, bool isRealtime)
 {
@@ -49,9 +36,9 @@ Stream<int64_t> NumberCountAsObservable(Owner& owner, int64_t start, int64_t end
 Stream<float> TweenAsObservable(Owner& owner, float start, float end, float duration, TweenEaseType easeType,
                                 bool isRealtime)
 {
-    return CountupAsObservable(owner, duration, isRealtime)
-        .Select(
-            [start, end, ease = EaseOf(easeType)](float progress) { return Lerp(start, end, Eased(ease, progress)); });
+    return CountupAsObservable(owner, duration, isRealtime).Select([start, end, easeType](float progress) {
+        return Lerp(start, end, MathfUtilsEx::GetMovingRateByEaseType(progress, easeType));
+    });
 }
 
 Stream<> PreLateStepAsObservable(Owner& owner)

@@ -4,7 +4,6 @@
 #include "core/scenes/MainModel.h"
 #include "core/scenes/TransitionManager.h"
 #include "core/ui/popups/OkPopup.h"
-#include "core/ui/popups/PopupManager.h"
 #include "platform/base/Log.h"
 
 namespace Sorvanta {
@@ -90,7 +89,7 @@ void SequenceManager::MoveToTitleScene()
 void SequenceManager::ReturnFromFailedBattle()
 {
     // The popup outlives the scenes, and is there when the curtain opens.
-    PopupManager::Instance().Open<OkPopup>()->SetUp("エラー", "バトルを開始できませんでした。");
+    ShowErrorPopup("バトルを開始できませんでした。");
     if (TransitionManager::IsOnTransition())
         EnterShell();
     else

@@ -91,11 +91,14 @@ Action AdManager::OnMainThread(Action action)
 
 void AdManager::InitializeSecondaryAds()
 {
+    const auto ignoringText = [this](void (AdManager::*handler)()) {
+        return [post = OnMainThread(std::bind_front(handler, this))](const std::string&) { post(); };
+    };
     const auto finished = Bound(&AdManager::OnSecondaryAdsDidFinish);
     SecondaryAdNetwork::Listener listener;
-    listener.ready = [post = OnMainThread([this] { OnSecondaryAdsReady(); })](const std::string&) { post(); };
-    listener.didError = [post = OnMainThread([this] { OnSecondaryAdsDidError(); })](const std::string&) { post(); };
-    listener.didStart = [](const std::string&) {};
+    listener.ready = ignoringText(&AdManager::OnSecondaryAdsReady);
+    listener.didError = ignoringText(&AdManager::OnSecondaryAdsDidError);
+    listener.didStart = ignoringText(&AdManager::OnSecondaryAdsDidStart);
     listener.didFinish = [finished](const std::string&, AdShowResult result) {
         Jobs::PostToMainThread(std::bind_front(finished, result));
     };

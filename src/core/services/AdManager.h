@@ -39,6 +39,7 @@ private:
 
     void OnSecondaryAdsReady() { isSecondaryInitialized = true; }
     void OnSecondaryAdsDidError() { Call(onMovieAdError); }
+    void OnSecondaryAdsDidStart() {}
     void OnSecondaryAdsDidFinish(AdShowResult result);
 
     AdNetworks networks;

@@ -23,7 +23,7 @@ void OpenWebPage(const std::string& url)
         PopupManager::Instance().Open<OkPopup>()->SetUp("お知らせ", "このページはまだ用意されていません。");
     } else if (const Status opened = Device::Current().OpenLink(url); !opened) {
         Log::Warning("{}", opened.Reason());
-        PopupManager::Instance().Open<OkPopup>()->SetUp("エラー", "ページを開けませんでした。");
+        ShowErrorPopup("ページを開けませんでした。");
     }
 }
 

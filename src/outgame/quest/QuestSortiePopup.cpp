@@ -82,7 +82,7 @@ void QuestSortiePopup::CheckSpellCount(Action onChecked)
             continue;
         const std::string message = fmt::format("{}のスペル編成数が{}ではありません。", RowOrBlank(chara.Master()).name,
                                                 Define::SPELL_DECK_COUNT);
-        return PopupManager::Instance().Open<OkPopup>()->SetUp("エラー", message);
+        return ShowErrorPopup(message);
     }
     if (game.IsSpellCountMax())
         PopupManager::Instance().Open<SpellCountWarningPopup>()->SetUp(std::move(onChecked));

@@ -99,7 +99,8 @@ void CheckStages(Report& report, const Table& table, std::string_view kind, int 
     CheckRows(report, table, [&](const auto& row, const RowCheck& check) {
         ExpectOk(check, "fieldId", load(row.fieldId));
         for (bool isHighQuality : {true, false}) {
-            const EnvironmentPreset* preset = environments ? environments->Find(row.environment, isHighQuality) : nullptr;
+            const EnvironmentPreset* preset =
+                environments ? environments->Find(row.environment, isHighQuality) : nullptr;
             if (check.Expect(preset, "environment", "there is no preset for it"))
                 ExpectAsset(check, "environment", Loaders().skyBoxMaterialLoader, preset->skyBoxMaterialName);
         }

@@ -137,8 +137,9 @@ std::vector<int> Workings(const Card& card)
     std::vector<int> cells{card.cost, ToInt(card.attribute), ToInt(card.targetType), card.effectQuantity,
                            card.effectValue};
     for (const OptionalEffect& effect : card.OptionalEffects()) {
-        cells.insert(cells.end(), {ToInt(effect.effectType), ToInt(effect.targetType), ToInt(effect.effectSide),
-                                   ToInt(effect.effectLogic), effect.triggerRate, effect.effectValue, effect.effectTurn});
+        cells.insert(cells.end(),
+                     {ToInt(effect.effectType), ToInt(effect.targetType), ToInt(effect.effectSide),
+                      ToInt(effect.effectLogic), effect.triggerRate, effect.effectValue, effect.effectTurn});
     }
     return cells;
 }

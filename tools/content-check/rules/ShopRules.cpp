@@ -69,9 +69,10 @@ void CheckGachaRarity(const GachaRarityMaster::Param& row, const RowCheck& check
     check.ExpectAtLeast("weight", row.weight, 0);
     if (!check.Expect(group, "groupId", "it names no group") || row.weight <= 0)
         return;
-    const bool canBeDrawn = std::ranges::any_of(Masters().GetGachaRewardsByGroupId(row.groupId), [&](const auto& reward) {
-        return reward.rewardRarity == row.rarity && reward.rewardWeight > 0 && IsOpenToAll(reward, *group);
-    });
+    const bool canBeDrawn =
+        std::ranges::any_of(Masters().GetGachaRewardsByGroupId(row.groupId), [&](const auto& reward) {
+            return reward.rewardRarity == row.rarity && reward.rewardWeight > 0 && IsOpenToAll(reward, *group);
+        });
     check.Expect(canBeDrawn, "rarity", "no reward of this rarity is open to all");
 }
 

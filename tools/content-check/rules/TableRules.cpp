@@ -40,12 +40,15 @@ std::vector<int> IdsUpTo(int last)
 void CheckFixedItems(Report& report)
 {
     using namespace Define;
-    const std::pair<ItemType, int> items[] = {
-        {HEADER_DISPLAY_ITEM_TYPE, HEADER_DISPLAY_ITEM_ID}, {SPELL_CONVERT_ITEM_TYPE, SPELL_CONVERT_ITEM_ID},
-        {SKIPTICKET_ITEM_TYPE, SKIPTICKET_ITEM_ID},         {ItemType::Lvup, COMMON_LVUP_ITEM_ID},
-        {ItemType::Revive, COMMON_REVIVE_ITEM_ID},          {ItemType::Sorcery, SORCERY_HP_ITEM_ID},
-        {ItemType::Sorcery, SORCERY_MP_ITEM_ID},            {ItemType::Sorcery, SORCERY_POWER_ITEM_ID},
-        {ItemType::Sorcery, SORCERY_SPEED_ITEM_ID}};
+    const std::pair<ItemType, int> items[] = {{HEADER_DISPLAY_ITEM_TYPE, HEADER_DISPLAY_ITEM_ID},
+                                              {SPELL_CONVERT_ITEM_TYPE, SPELL_CONVERT_ITEM_ID},
+                                              {SKIPTICKET_ITEM_TYPE, SKIPTICKET_ITEM_ID},
+                                              {ItemType::Lvup, COMMON_LVUP_ITEM_ID},
+                                              {ItemType::Revive, COMMON_REVIVE_ITEM_ID},
+                                              {ItemType::Sorcery, SORCERY_HP_ITEM_ID},
+                                              {ItemType::Sorcery, SORCERY_MP_ITEM_ID},
+                                              {ItemType::Sorcery, SORCERY_POWER_ITEM_ID},
+                                              {ItemType::Sorcery, SORCERY_SPEED_ITEM_ID}};
     for (const auto& [type, id] : items) {
         ExpectFixedRow<ItemMaster>(report, Masters().GetItemById(type, id),
                                    fmt::format("type {} and id {}", ToInt(type), id));

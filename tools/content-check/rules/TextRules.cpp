@@ -20,7 +20,8 @@ void CheckGlyphs(Report& report, const std::string& path)
     const std::string text = AssetFiles::Read(path).ValueOr("");
     const std::vector<std::string_view> lines = Split(text, '\n');
     const bool isTable = path.ends_with(".tsv");
-    const std::vector<std::string_view> columns = isTable ? Split(lines.front(), '\t') : std::vector<std::string_view>{};
+    const std::vector<std::string_view> columns =
+        isTable ? Split(lines.front(), '\t') : std::vector<std::string_view>{};
     for (size_t line = 0; line < lines.size(); ++line) {
         for (size_t column = 0; std::string_view cell : Split(lines[line], '\t')) {
             const std::string name = column < columns.size() ? fmt::format(": {}", columns[column++]) : "";

@@ -55,7 +55,8 @@ void CheckEnemy(const EnemyMaster::Param& enemy, const RowCheck& check)
         if (trigger == EnemyTriggerType::None)
             continue;
         check.ExpectRow(Numbered("spellId", number), spellId, Masters().GetSpellCardById(spellId));
-        check.Expect(!hasNormalTrigger, Numbered("trigger", number), "it stands after the Normal trigger, which always holds");
+        check.Expect(!hasNormalTrigger, Numbered("trigger", number),
+                     "it stands after the Normal trigger, which always holds");
         hasNormalTrigger |= trigger == EnemyTriggerType::Normal;
     }
     check.Expect(hasNormalTrigger, "trigger1", "the enemy has no Normal trigger");

@@ -50,7 +50,7 @@ void BackupPopup::SetUp()
 
 void BackupPopup::GenerateUserCodeAndPassword()
 {
-    if (userCodeGenerationRetryCounter >= MaxUserCodeRetry) {
+    if (userCodeGenerationRetryCounter >= maxUserCodeRetry) {
         userCodeGenerationRetryCounter = 0;
         return ShowError(CloudErrorType::UserCodeGenerationLimitOver);
     }

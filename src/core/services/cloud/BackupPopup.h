@@ -7,7 +7,7 @@ namespace Sorvanta {
 /// Backs the save up, once in 24 hours, and shows the code and password that restore it.
 class BackupPopup : public CloudPopup {
 public:
-    static constexpr int MaxUserCodeRetry = 20;
+    static constexpr int maxUserCodeRetry = 20;
 
     void SetUp();
     static void Describe(Fields<BackupPopup>& fields);

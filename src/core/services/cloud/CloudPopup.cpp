@@ -2,7 +2,6 @@
 
 #include "core/scenes/TransitionManager.h"
 #include "core/ui/popups/OkPopup.h"
-#include "core/ui/popups/PopupManager.h"
 
 namespace Sorvanta {
 
@@ -21,13 +20,8 @@ void CloudPopup::Leave(Action onCurtainOpen)
 
 void CloudPopup::ShowError(CloudErrorType errorType)
 {
-    ShowErrorMessage(MessageOf(errorType));
+    ShowErrorPopup(MessageOf(errorType));
     Leave();
-}
-
-void CloudPopup::ShowErrorMessage(std::string_view message)
-{
-    PopupManager::Instance().Open<OkPopup>()->SetUp("エラー", message);
 }
 
 std::string_view CloudPopup::MessageOf(CloudErrorType errorType) const

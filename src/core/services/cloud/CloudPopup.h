@@ -17,7 +17,6 @@ protected:
     void ShowError(CloudErrorType errorType);
     /// `ShowError` as a callback for the manager.
     CloudSaveManager::OnError ErrorHandler() { return Bound(&CloudPopup::ShowError); }
-    static void ShowErrorMessage(std::string_view message);
 
     /// The wording that the popups share.
     virtual std::string_view MessageOf(CloudErrorType errorType) const;

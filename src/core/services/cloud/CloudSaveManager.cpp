@@ -41,18 +41,18 @@ CloudDatabase::Callback IgnoringReply(Action action)
 CloudNode ToNode(const CloudSaveData& data)
 {
     CloudNode node;
-    node.Set(CloudSaveManager::DataVersionColumnName, data.dataVersion);
-    node.Set(CloudSaveManager::PasswordColumnName, data.password);
+    node.Set(CloudSaveManager::dataVersionColumnName, data.dataVersion);
+    node.Set(CloudSaveManager::passwordColumnName, data.password);
     for (const auto& [key, json] : CloudSaveData::UploadedTexts())
         node.Set(key, data.*json);
-    node.Set(CloudSaveManager::BackUpDateTimeColumnName, Clock::Now());
+    node.Set(CloudSaveManager::backUpDateTimeColumnName, Clock::Now());
     return node;
 }
 
 /// Fails unless the whole record could be restored.
 Result<CloudSaveData> ToRecord(const CloudNode& node, const std::string& userCode, const std::string& password)
 {
-    const auto version = node.Integer(CloudSaveManager::DataVersionColumnName);
+    const auto version = node.Integer(CloudSaveManager::dataVersionColumnName);
     if (!version)
         return Fail("the backup has no data version");
 
@@ -67,7 +67,7 @@ Result<CloudSaveData> ToRecord(const CloudNode& node, const std::string& userCod
 
 bool WasRestoredTooRecently(const CloudNode& node)
 {
-    const auto restoredAt = node.Integer(CloudSaveManager::RestoreDateTimeColumnName);
+    const auto restoredAt = node.Integer(CloudSaveManager::restoreDateTimeColumnName);
     return !IsDevelopmentBuild() && restoredAt &&
            *restoredAt > Clock::Now() - Define::RESTORE_MIN_DURATIN * ticksPerHour;
 }
@@ -91,7 +91,7 @@ void CloudSaveManager::Connect(Action onCompleted, OnError onError)
 
     database = std::move(opened);
     database->timeOutSeconds = timeOutSeconds;
-    saveDataReference = IsDevelopmentBuild() ? SaveDataDebugObjectName : SaveDataObjectName;
+    saveDataReference = IsDevelopmentBuild() ? saveDataDebugObjectName : saveDataObjectName;
     database->SignIn(emailAddress, emailPassword,
                      Handling(IgnoringReply(std::move(onCompleted)), CannotConnect, std::move(onError)));
 }
@@ -118,7 +118,7 @@ void CloudSaveManager::SelectSaveDataByUserCode(const std::string& userCode, con
     const auto examine = [=, this](const CloudReply& reply) {
         if (!reply.node)
             return Call(onError, DataNotFound);
-        if (password.empty() || password != GetStringFromSnapShot(*reply.node, PasswordColumnName))
+        if (password.empty() || password != GetStringFromSnapShot(*reply.node, passwordColumnName))
             return Call(onError, PasswordIncorrect);
         if (WasRestoredTooRecently(*reply.node))
             return Call(onError, RestoreInvalid);
@@ -143,7 +143,7 @@ void CloudSaveManager::InsertOrUpdateSaveData(const CloudSaveData& data, Action 
 void CloudSaveManager::UpdateRestoreDateTime(const std::string& userCode, Action onCompleted, OnError onError)
 {
     if (const auto path = Locate(userCode, InsertDataFailed, onError)) {
-        database->SetValue(*path, {std::string(RestoreDateTimeColumnName), Clock::Now()},
+        database->SetValue(*path, {std::string(restoreDateTimeColumnName), Clock::Now()},
                            Handling(IgnoringReply(std::move(onCompleted)), InsertDataFailed, std::move(onError)));
     }
 }

@@ -26,12 +26,12 @@ public:
         bool value = false;
     };
 
-    static constexpr std::string_view SaveDataObjectName = "SaveData";
-    static constexpr std::string_view SaveDataDebugObjectName = "DebugSaveData";
-    static constexpr std::string_view DataVersionColumnName = "DataVersion";
-    static constexpr std::string_view PasswordColumnName = "Password";
-    static constexpr std::string_view BackUpDateTimeColumnName = "BackUpDateTime";
-    static constexpr std::string_view RestoreDateTimeColumnName = "RestoreDateTime";
+    static constexpr std::string_view saveDataObjectName = "SaveData";
+    static constexpr std::string_view saveDataDebugObjectName = "DebugSaveData";
+    static constexpr std::string_view dataVersionColumnName = "DataVersion";
+    static constexpr std::string_view passwordColumnName = "Password";
+    static constexpr std::string_view backUpDateTimeColumnName = "BackUpDateTime";
+    static constexpr std::string_view restoreDateTimeColumnName = "RestoreDateTime";
 
     CloudSaveManager();
 

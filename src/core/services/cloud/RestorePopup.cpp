@@ -1,6 +1,7 @@
 #include "core/services/cloud/RestorePopup.h"
 
 #include "core/state/GameManager.h"
+#include "core/ui/popups/OkPopup.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/TextField.h"
 
@@ -25,7 +26,7 @@ void RestorePopup::Restore()
     const std::string userCode = userCodeInputField->GetText();
     const std::string password = passwordInputField->GetText();
     if (userCode.empty() || password.empty())
-        return ShowErrorMessage("ユーザーコードとパスワードは必須です");
+        return ShowErrorPopup("ユーザーコードとパスワードは必須です");
 
     Enter([this, userCode, password] {
         CloudSaveManager::Instance().SelectSaveDataByUserCode(userCode, password, Bound(&RestorePopup::Apply),

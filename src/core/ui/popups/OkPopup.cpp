@@ -1,5 +1,6 @@
 #include "core/ui/popups/OkPopup.h"
 
+#include "core/ui/popups/PopupManager.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Text.h"
 
@@ -16,6 +17,11 @@ void OkPopup::SetUp(std::string_view title, std::string_view message)
 {
     titleText->SetText(title);
     messageText->SetText(message);
+}
+
+void ShowErrorPopup(std::string_view message)
+{
+    PopupManager::Instance().Open<OkPopup>()->SetUp("エラー", message);
 }
 
 } // namespace Sorvanta

@@ -15,4 +15,7 @@ private:
     Ref<Text> titleText;
 };
 
+/// Opens a notice with the title that every error and refusal has.
+void ShowErrorPopup(std::string_view message);
+
 } // namespace Sorvanta
