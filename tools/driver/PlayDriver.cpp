@@ -202,6 +202,8 @@ void PlayDriver::Launch(Ticks now)
     if (options.isDevelopment)
         Sorvanta::InstallDevelopmentTools();
     Call(options.prepare);
+    if (options.isDevelopment)
+        Sorvanta::PrepareFirstScene(options.firstScene);
     Sorvanta::StartGame(options.firstScene);
 }
 

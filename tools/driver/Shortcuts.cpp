@@ -6,6 +6,7 @@
 #include "core/scenes/SequenceManager.h"
 #include "core/scenes/TransitionManager.h"
 #include "core/state/GameManager.h"
+#include "platform/console/DebugConsole.h"
 #include "platform/system/Jobs.h"
 
 namespace Harness::Shortcuts {
@@ -49,6 +50,19 @@ void EnterBattle(PlayDriver& game, int questId)
     BattleModel::Instance().SetQuestInfo(questId, state.FindQuestProgress(questId));
     SequenceManager::Instance().MoveToBattleScene();
     AwaitOpenCurtain(game);
+}
+
+void TapConsole(PlayDriver& game, std::string_view name)
+{
+    const auto tap = [&](std::string_view control) {
+        const auto locate = [control] { return DebugConsole::Locate(control); };
+        game.WaitUntil([&] { return locate().has_value(); }, fmt::format("the console to show {}", control));
+        game.TapAt(*locate());
+        game.Settle();
+    };
+    if (!DebugConsole::IsOpen())
+        tap(DebugConsole::cornerButton);
+    tap(name);
 }
 
 void ClearQuestsUpTo(int questId)

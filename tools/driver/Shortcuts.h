@@ -15,6 +15,8 @@ void EnterHome(PlayDriver& game);
 void Open(PlayDriver& game, CommonLibrary::SceneType screen);
 /// Starts the quest's battle, with its story counted as read, and waits for the curtain to open on it.
 void EnterBattle(PlayDriver& game, int questId);
+/// Taps the debug console's control of that name, first opening the console if it is shut, and settles.
+void TapConsole(PlayDriver& game, std::string_view name);
 
 /// Counts every quest up to that id as cleared and its story as read, and lets whoever joins on the way join.
 void ClearQuestsUpTo(int questId);

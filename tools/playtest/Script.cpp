@@ -61,6 +61,7 @@ const std::map<std::string_view, Verb> verbs{
     {"open",
      [](PlayDriver& game, const Words& words) { Shortcuts::Open(game, words.Member<CommonLibrary::SceneType>(0)); }},
     {"battle", [](PlayDriver& game, const Words& words) { Shortcuts::EnterBattle(game, words.Number(0)); }},
+    {"console", [](PlayDriver& game, const Words& words) { Shortcuts::TapConsole(game, words.Rest()); }},
     {"clear", [](PlayDriver&, const Words& words) { Shortcuts::ClearQuestsUpTo(words.Number(0)); }},
     {"cards", [](PlayDriver&, const Words& words) { Shortcuts::CollectCards(words.Number(0)); }},
     {"level", [](PlayDriver&, const Words& words) { Shortcuts::SetLevels(words.Number(0)); }},

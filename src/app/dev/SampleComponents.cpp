@@ -19,6 +19,7 @@ void RegisterSampleComponents()
     using namespace Sample;
     ComponentRegistry::Add<SampleCameraController, CameraTestManager, SimpleCameraTestPopup, SimpleCameraTestItem>();
     ComponentRegistry::Add<BattleSampleManager, SampleEnvironmentCheckManager, BattleProtoOptionPopup>();
+    ComponentRegistry::Add<SampleMotionCheckManager>();
     ComponentRegistry::Add<HomeSampleManager, HomeProtoCameraController, HomeProtoPlayerCharaController>();
     ComponentRegistry::Add<HomeProtoCameraManager, HomeProtoUIManager>();
 

@@ -39,12 +39,14 @@ void BattleProtoCameraWorkController::StartSimpleCameraWork(SimpleCameraWorkType
 }
 
 void BattleProtoCameraWorkController::StartCameraWork(Asset<CameraWorkObject> cameraWorkObject,
-                                                      CameraWorkOptionInfo optionInfo, Completed onCompleted)
+                                                      CameraWorkOptionInfo optionInfo, Completed onCompleted,
+                                                      Action onStarted)
 {
     Cancel();
     if (!cameraWorkObject)
         return Call(onCompleted, false);
-    playing = PlayCameraWork(std::move(cameraWorkObject), std::move(optionInfo), std::move(onCompleted));
+    playing = PlayCameraWork(std::move(cameraWorkObject), std::move(optionInfo), std::move(onCompleted),
+                             std::move(onStarted));
 }
 
 void BattleProtoCameraWorkController::Cancel()
@@ -66,7 +68,8 @@ void BattleProtoCameraWorkController::ShowResult(bool win)
 }
 
 Task BattleProtoCameraWorkController::PlayCameraWork(Asset<CameraWorkObject> cameraWorkObject,
-                                                     CameraWorkOptionInfo optionInfo, Completed onCompleted)
+                                                     CameraWorkOptionInfo optionInfo, Completed onCompleted,
+                                                     Action onStarted)
 {
     if (cameraWorkObject->isAnotherSpace) {
         isInAnotherSpace = true;
@@ -76,6 +79,7 @@ Task BattleProtoCameraWorkController::PlayCameraWork(Asset<CameraWorkObject> cam
         UI().Fade(false);
     }
 
+    Call(onStarted);
     sampleCameraController->SetCameraAsCameraWork(cameraWorkObject->isSeamless);
     const Stream<bool> run([&](Observer<bool> out) {
         cameraWorkExecutor->Execute(cameraWorkObject, optionInfo, [out](bool isSkipped) { out.Next(isSkipped); });

@@ -25,9 +25,10 @@ public:
     void InitializeCameraWork();
 
     void StartSimpleCameraWork(SimpleCameraWorkType type, int focusIndex, Action onCompleted = {});
-    /// Cancels whatever is playing, and plays this. Without a camera work it only calls back.
+    /// Cancels whatever is playing, and plays this. Without a camera work it only calls back. `onStarted`
+    /// comes once a cut scene's first fade has covered the screen, and otherwise at once.
     void StartCameraWork(Asset<CameraWorkObject> cameraWorkObject, CameraWorkOptionInfo optionInfo,
-                         Completed onCompleted);
+                         Completed onCompleted, Action onStarted = {});
     void SkipCameraWork() { cameraWorkExecutor->FinishImmediately(0); }
     /// Ends the camera work and the stock move without their callbacks, and puts layers, sky and fade back.
     void Cancel();
@@ -40,7 +41,7 @@ public:
 
 private:
     Task PlayCameraWork(Asset<CameraWorkObject> cameraWorkObject, CameraWorkOptionInfo optionInfo,
-                        Completed onCompleted);
+                        Completed onCompleted, Action onStarted);
     void MoveToCutSceneLayer(bool isPlayer, int slot);
     void LeaveCutScene();
 

@@ -28,6 +28,7 @@ auto IdsOf(const Rows& rows)
 
 void BattleSampleManager::Describe(Fields<BattleSampleManager>& fields)
 {
+    fields.Require("motionCheckManager", &BattleSampleManager::motionCheckManager);
     fields.Require("environmentCheckManager", &BattleSampleManager::environmentCheckManager);
     fields.Require("battleProtoManager", &BattleSampleManager::battleProtoManager);
     fields.Require("focusTrObjectGroup", &BattleSampleManager::focusTrObjectGroup);
@@ -77,6 +78,7 @@ void BattleSampleManager::Initialize()
     FieldManager::Instance()->SetBattleField(fieldId, [] { TransitionManager::FadeIn(); });
     SoundManager::Instance().PlayBgm(bgm, 1, musicChangeSeconds);
     const bool isHighSpec = FitScreenToDevice();
+    motionCheckManager->Initialize(focusTrObjectGroup);
     environmentCheckManager->Initialize(isHighSpec);
     battleProtoManager->Initialize(focusTrObjectGroup);
     SetActive(SampleMode::MotionCheck);
@@ -85,7 +87,10 @@ void BattleSampleManager::Initialize()
 
 void BattleSampleManager::BindButtons()
 {
-    OnDialogClick(motionCheckButton, [this] { SetActive(SampleMode::MotionCheck); });
+    OnDialogClick(motionCheckButton, [this] {
+        motionCheckManager->InitializeCameraWork();
+        SetActive(SampleMode::MotionCheck);
+    });
     OnDialogClick(environementCheckButton, [this] { SetActive(SampleMode::EnvironmentCheck); });
     OnDialogClick(battleProtoButton, [this] {
         BattleProto::Director().InitializeCameraWork();
@@ -98,6 +103,7 @@ void BattleSampleManager::BindButtons()
 
 void BattleSampleManager::SetActive(SampleMode mode)
 {
+    motionCheckManager->SetActive(mode == SampleMode::MotionCheck);
     environmentCheckManager->SetActive(mode == SampleMode::EnvironmentCheck);
     battleProtoManager->SetActive(mode == SampleMode::BattleProto);
     for (int index = 0; const Ref<GameObject>& mark : modeMarkObjs)

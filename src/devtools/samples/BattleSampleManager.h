@@ -3,6 +3,7 @@
 #include "core/audio/SoundData.h"
 #include "devtools/prototype/BattleProtoManager.h"
 #include "devtools/samples/SampleEnvironmentCheckManager.h"
+#include "devtools/samples/SampleMotionCheckManager.h"
 
 namespace Sample {
 
@@ -28,6 +29,7 @@ private:
     void LoadResources();
     void BindButtons();
 
+    Ref<SampleMotionCheckManager> motionCheckManager;
     Ref<SampleEnvironmentCheckManager> environmentCheckManager;
     Ref<BattleProto::BattleProtoManager> battleProtoManager;
     CameraWork::CameraFocusTrObjectGroup focusTrObjectGroup;

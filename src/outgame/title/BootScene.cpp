@@ -24,12 +24,18 @@ void BootScene::Describe(Fields<BootScene>& fields)
     fields.Require("canvasGroup", &BootScene::canvasGroup);
 }
 
-void BootScene::Start()
+void BootScene::CreateManagers()
 {
     SequenceManager::CreateInstance();
     if (!EventSystemManager::IsInitialized())
         EventSystemManager::Instance().Initialize();
     LetterBoxManager::Instance().Initialize();
+    GameManager::CreateInstance();
+}
+
+void BootScene::Start()
+{
+    CreateManagers();
     GameManager::Instance().InitializedEvent().Add(Bound(&BootScene::Initialize));
 }
 

@@ -13,6 +13,9 @@ class BootScene : public View {
 public:
     static void Describe(Fields<BootScene>& fields);
 
+    /// Its set-up alone, for a start in some other scene.
+    static void CreateManagers();
+
 private:
     void Start() override;
     void Initialize();

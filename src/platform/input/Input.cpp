@@ -23,6 +23,7 @@ struct State {
     /// Applies one event, unless its touch has already begun or ended in this frame and so has to wait for the next.
     bool Apply(const Touch& event)
     {
+        std::vector<Touch>& touches = BelongsToOverlay(event) ? overlayTouches : gameTouches;
         const auto touch = std::ranges::find(touches, event.id, &Touch::id);
         if (touch == touches.end()) {
             if (event.phase == TouchPhase::Began)
@@ -37,7 +38,19 @@ struct State {
         return true;
     }
 
-    std::vector<Touch> touches;
+    /// A touch stays with whichever of the two it began on.
+    bool BelongsToOverlay(const Touch& event) const
+    {
+        const auto isAmong = [&](const auto& touches) { return std::ranges::count(touches, event.id, &Touch::id) > 0; };
+        return isAmong(overlayTouches) || (!isAmong(gameTouches) && IsCovered(event.position));
+    }
+
+    bool IsCovered(Vector2 point) const { return overlayCovers && overlayCovers(point); }
+
+    std::function<bool(Vector2)> overlayCovers;
+    std::vector<Touch> gameTouches;
+    std::vector<Touch> overlayTouches;
+    float overlayWheel = 0;
     std::vector<Touch> touchEvents;
     Signals current;
     Signals fed;
@@ -48,11 +61,18 @@ State& Current()
     return Singleton<State>();
 }
 
+void CarryOver(std::vector<Touch>& touches)
+{
+    std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    for (Touch& touch : touches)
+        touch = {touch.id, TouchPhase::Stationary, touch.position};
+}
+
 } // namespace
 
 std::span<const Touch> Touches()
 {
-    return Current().touches;
+    return Current().gameTouches;
 }
 
 Vector2 PointerPosition()
@@ -88,6 +108,27 @@ float Axis(std::string_view name)
     return name == "Vertical" ? push(Key::Up, Key::W) - push(Key::Down, Key::S) : 0;
 }
 
+void ResetAxes()
+{
+    for (const Key key : {Key::Left, Key::Right, Key::Up, Key::Down, Key::W, Key::A, Key::S, Key::D})
+        Current().current.held[static_cast<size_t>(key)] = Current().fed.held[static_cast<size_t>(key)] = false;
+}
+
+void SetOverlay(std::function<bool(Vector2)> covers)
+{
+    Current().overlayCovers = std::move(covers);
+}
+
+std::span<const Touch> OverlayTouches()
+{
+    return Current().overlayTouches;
+}
+
+float OverlayWheelDelta()
+{
+    return Current().overlayWheel;
+}
+
 void FeedTouch(int id, TouchPhase phase, Vector2 position)
 {
     Current().touchEvents.push_back({id, phase, position});
@@ -121,13 +162,18 @@ void BeginFrame()
     State& state = Current();
     state.current = std::exchange(state.fed, {.pointer = state.fed.pointer, .held = state.fed.held});
 
-    std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
-    for (Touch& touch : state.touches)
-        touch = {touch.id, TouchPhase::Stationary, touch.position};
+    CarryOver(state.gameTouches);
+    CarryOver(state.overlayTouches);
     auto waiting = state.touchEvents.begin();
     while (waiting != state.touchEvents.end() && state.Apply(*waiting))
         ++waiting;
     state.touchEvents.erase(state.touchEvents.begin(), waiting);
+
+    state.overlayWheel = state.IsCovered(state.current.pointer) ? std::exchange(state.current.wheel, 0) : 0;
+    if (!state.overlayTouches.empty()) {
+        constexpr auto mouseLeft = static_cast<size_t>(Key::MouseLeft);
+        state.current.held[mouseLeft] = state.current.pressed[mouseLeft] = false;
+    }
 }
 
 } // namespace Platform::Input

@@ -2,6 +2,7 @@
 
 #include "platform/base/Math.h"
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -55,6 +56,14 @@ bool IsHeld(Key key);
 bool WasPressed(Key key);
 /// From -1 to 1: "Horizontal" and "Vertical" follow the arrow keys and WASD.
 float Axis(std::string_view name);
+/// Counts the keys of the axes as released until they are next pressed.
+void ResetAxes();
+
+/// Gives something that lies over the game the screen points that it `covers`. A touch that begins on one, and the
+/// wheel over one, are kept from the game and reported by the two functions below.
+void SetOverlay(std::function<bool(Vector2 screenPoint)> covers);
+std::span<const Touch> OverlayTouches();
+float OverlayWheelDelta();
 
 // The window, or a play driver, reports events as they come; they take effect when the next frame begins.
 void FeedTouch(int id, TouchPhase phase, Vector2 position);
