@@ -170,6 +170,8 @@ TEST_F(PrototypeBattle, IsLostWithoutAskingTheFallen)
     game.WaitFor("ResultLose");
     game.WaitFor("PlayTypes");
     EXPECT_TRUE(model.IsCharaAllDead());
+    game.Tap("ResultLose/Proceed");
+    game.WaitFor("HomeUI");
 }
 
 TEST_F(PrototypeBattle, OnlyTheSecondBossWaveOpensWithTheStory)

@@ -1,5 +1,6 @@
 #include "core/define/Define.h"
 #include "core/scenes/LoadingScene.h"
+#include "core/story/QuestScenarioInfo.h"
 #include "core/ui/popups/PopupManager.h"
 #include "devtools/prototype/BattleProtoCharaControllers.h"
 #include "devtools/samples/SampleCameraController.h"
@@ -118,6 +119,19 @@ TEST_F(SampleScenes, TheCameraTestTakesEachPose)
         EXPECT_THAT(Camera::Main()->Object().Position(),
                     IsAt(game.WaitFor(fmt::format("CameraPos{}", pose)).Position()));
     }
+}
+
+TEST_F(SampleScenes, TheStoryTestPlaysItsSamplesAndTheCatalogue)
+{
+    Scenes::Load("ScenarioTest", Scenes::Mode::Single);
+    for (const auto& [button, words] : {std::pair{"SampleStory", "'芝居のけいこ'"}, {"BattleStory", "'親玉'"}}) {
+        game.Tap(button);
+        game.WaitFor(words);
+        game.Tap("StorySkip");
+    }
+    EXPECT_EQ(game.FindAll("QuestRow").size(), QuestScenarioInfo::Instance().questScenarios.size());
+    game.Tap("'Prologue'");
+    game.WaitFor("StorySkip");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "devtools/samples/BattleSampleManager.h"
 #include "devtools/samples/CameraTestManager.h"
 #include "devtools/samples/HomeSampleManager.h"
+#include "devtools/samples/ScenarioTestManager.h"
 #include "devtools/samples/SimpleCameraTestPopup.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -21,7 +22,7 @@ void RegisterSampleComponents()
     ComponentRegistry::Add<BattleSampleManager, SampleEnvironmentCheckManager, BattleProtoOptionPopup>();
     ComponentRegistry::Add<SampleMotionCheckManager>();
     ComponentRegistry::Add<HomeSampleManager, HomeProtoCameraController, HomeProtoPlayerCharaController>();
-    ComponentRegistry::Add<HomeProtoCameraManager, HomeProtoUIManager>();
+    ComponentRegistry::Add<HomeProtoCameraManager, HomeProtoUIManager, ScenarioTestManager>();
 
     ComponentRegistry::Add<BattleProtoManager, BattleProtoPhaseExecutor, BattleProtoScriptExecutor>();
     ComponentRegistry::Add<BattleProtoMasterManager, BattleProtoCameraManager, BattleProtoCameraWorkController>();

@@ -7,7 +7,7 @@ namespace DebugTool {
 using namespace Sorvanta;
 
 /// A named row of a development scene's list.
-class BattleDebugQuestUI : public View {
+class BattleDebugQuestUI : public Sorvanta::View {
 public:
     static void Describe(Fields<BattleDebugQuestUI>& fields);
 

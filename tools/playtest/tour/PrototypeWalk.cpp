@@ -77,6 +77,10 @@ void WalkPrototype(Walk& walk)
     game.Tap("Pose2");
     walk.Shot("camera-test");
 
+    StartIn(game, "ScenarioTest");
+    game.Settle();
+    walk.Shot("story-test");
+
     StartIn(game, "BattleSample");
     game.WaitFor("FieldHolder/BattleField02");
     game.Tap("ToWeather");
