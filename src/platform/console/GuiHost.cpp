@@ -65,7 +65,9 @@ void GuiHost::BeginFrame()
     const auto touches = Input::OverlayTouches();
     const Vector2 pointer = ToGui(touches.empty() ? Input::PointerPosition() : touches.front().position);
     io.MousePos = {pointer.x, pointer.y};
-    io.MouseDown[ImGuiMouseButton_Left] = !touches.empty() && touches.front().phase != TouchPhase::Ended;
+    // A frame late, because a tab only takes a press where the pointer already was, and a finger comes from nowhere.
+    const bool isTouched = !touches.empty() && touches.front().phase != TouchPhase::Ended;
+    io.MouseDown[ImGuiMouseButton_Left] = std::exchange(wasTouched, isTouched);
     io.MouseWheel = Input::OverlayWheelDelta();
     ImGui::NewFrame();
 }

@@ -41,6 +41,7 @@ private:
     void LoadFonts(const std::string& texts);
     void Upload(const ImDrawList& list);
 
+    bool wasTouched = false;
     ImFont* largeFont = nullptr;
     std::optional<Texture> fontTexture;
     Asset<Shader> shader;

@@ -24,6 +24,7 @@ const std::vector<Route> routes{
     {"widgets", WalkWidgets},
     {"gacha", WalkGacha},
     {"growth", WalkGrowth},
+    {"devtools", WalkDevtools, true},
     {"prototype", WalkPrototype, true},
 };
 // clang-format on

@@ -28,5 +28,6 @@ void WalkServices(Walk& walk);
 void WalkWidgets(Walk& walk);
 void WalkGacha(Walk& walk);
 void WalkGrowth(Walk& walk);
+void WalkDevtools(Walk& walk);
 
 } // namespace Playtest
