@@ -13,14 +13,6 @@ bool Grant(ItemData item)
     return true;
 }
 
-void GrantDrops(BattleModel& model, const QuestData& quest)
-{
-    const bool first = quest.dropItem && Grant(*quest.dropItem);
-    const bool second = quest.dropItem2 && Define::JudgeRandom(quest.DropItemRate2()) && Grant(*quest.dropItem2);
-    const bool rare = quest.rareDropItem && Define::JudgeRandom(quest.RareDropItemRate()) && Grant(*quest.rareDropItem);
-    model.SetItemDropped(first, second, rare);
-}
-
 void GrantMissionRewards(BattleModel& model, const QuestData& quest)
 {
     const auto reward = [&](const QuestMissionData& mission) {
@@ -32,6 +24,13 @@ void GrantMissionRewards(BattleModel& model, const QuestData& quest)
 }
 
 } // namespace
+
+WonDrops GrantDrops(const QuestData& quest)
+{
+    return {.first = quest.dropItem && Grant(*quest.dropItem),
+            .second = quest.dropItem2 && Define::JudgeRandom(quest.DropItemRate2()) && Grant(*quest.dropItem2),
+            .rare = quest.rareDropItem && Define::JudgeRandom(quest.RareDropItemRate()) && Grant(*quest.rareDropItem)};
+}
 
 bool CheckQuestMissionCleared(const BattleModel& model, const QuestMissionData& mission)
 {
@@ -60,7 +59,8 @@ void SettleBattle(bool isWin)
     BattleModel& model = BattleModel::Instance();
     const QuestData& quest = model.QuestData().value();
     AchievementManager::Instance().CheckQuestClear(quest.Id());
-    GrantDrops(model, quest);
+    const WonDrops won = GrantDrops(quest);
+    model.SetItemDropped(won.first, won.second, won.rare);
     GrantMissionRewards(model, quest);
     game.AddQuestProgressData(quest.Id(), MasterDataManager::Instance().GetQuestAreaIdFromQuestId(quest.Id()),
                               model.IsMission1FirstCleared(), model.IsMission2FirstCleared());

@@ -4,6 +4,16 @@
 
 namespace Sorvanta {
 
+/// Which of a quest's drops one run has won.
+struct WonDrops {
+    bool first = false;
+    bool second = false;
+    bool rare = false;
+};
+
+/// Grants the quest's first drop, and the other two if their rolls succeed.
+WonDrops GrantDrops(const QuestData& quest);
+
 /// Whether the battle, which has been won, meets the mission's condition.
 bool CheckQuestMissionCleared(const BattleModel& model, const QuestMissionData& mission);
 

@@ -55,7 +55,8 @@ AudioSource& SoundManager::PlayBgm(const Asset<AudioClip>& clip, float volumeRat
 
 void SoundManager::LoadAndPlayBgm(Owner& lifeObj, int bgmId)
 {
-    Sorvanta::ResourceLoadManager::Instance().bgmLoader.LoadAsset(
+    bgmLoad.Dispose();
+    bgmLoad = Sorvanta::ResourceLoadManager::Instance().bgmLoader.LoadAsset(
         lifeObj, bgmId, Bound([this](const Asset<BgmDataAsset>& track) { PlayBgm(track); }));
 }
 

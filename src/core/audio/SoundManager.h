@@ -24,7 +24,7 @@ public:
     AudioSource& PlayBgm(const Asset<BgmDataAsset>& track, float volumeRate = 1, float duration = crossFadeDuration);
     /// The same with a clip that loops as a whole.
     AudioSource& PlayBgm(const Asset<AudioClip>& clip, float volumeRate, float duration);
-    /// Loads the track of a music row and plays it, unless `lifeObj` is destroyed first.
+    /// Loads the track of a music row and plays it, unless `lifeObj` is destroyed or another is asked for first.
     void LoadAndPlayBgm(Owner& lifeObj, int bgmId);
     /// Applies the music volume setting at once.
     void ChangeBgmVolume(float volumeRate);
@@ -67,6 +67,7 @@ private:
     Asset<BgmDataAsset> playingBgmData;
     /// The clip that is playing, or that will once the last one has faded out.
     Asset<AudioClip> requestedClip;
+    Subscription bgmLoad;
     std::vector<Ref<AudioSource>> channelList;
     std::map<const AudioSource*, Subscription> fades;
     int introLengthSamples = 0;

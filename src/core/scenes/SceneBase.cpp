@@ -47,8 +47,7 @@ void SceneBase::OnBeforeEndAnimation(Action onCompleted)
 {
     if (!isDataChanged)
         return onCompleted();
-    ToastManager::Instance().ShowSaveToast();
-    GameManager::Instance().SaveData(std::move(onCompleted));
+    SaveWithToast(std::move(onCompleted));
 }
 
 void SceneBase::UseSharedCamera()

@@ -18,4 +18,7 @@ private:
     Ref<Animator> achievementToastAnimator;
 };
 
+/// Saves the game and shows the player that it does. Calls back when the save has ended.
+void SaveWithToast(Action onCompleted = {});
+
 } // namespace Sorvanta

@@ -1,6 +1,7 @@
 #include "outgame/exchange/ExchangeListElements.h"
 
 #include "content/records/ExchangeData.h"
+#include "content/records/RowOrBlank.h"
 #include "core/ui/items/ItemIcon.h"
 #include "core/ui/items/RewardItemIcon.h"
 #include "platform/data/Fields.h"
@@ -35,7 +36,7 @@ void ExchangeItemListElement::Describe(Fields<ExchangeItemListElement>& fields)
 void ExchangeItemListElement::SetUp(const ExchangeData& data)
 {
     const ItemData goods = data.DestItemData();
-    const std::string name = goods.Master() ? goods.Master()->name : "";
+    const std::string& name = RowOrBlank(goods.Master()).name;
     destItemNameText->SetText(goods.IsSpellcardItem() ? name : fmt::format("{} x{}", name, goods.quantity));
     ownedObj->SetActive(goods.OwnedSpellData().has_value());
     destRewardItemIcon->SetUp(goods, true, false);

@@ -79,8 +79,7 @@ void ExchangeScene::ExchangeItem(const ExchangeData& exchangeData, int count)
 {
     if (!ExchangeShop::TakeOffer(exchangeData, count))
         return;
-    ToastManager::Instance().ShowSaveToast();
-    GameManager::Instance().SaveData([] { PopupManager::Instance().Open<OkPopup>()->SetUp("交換所", "交換しました"); });
+    SaveWithToast([] { PopupManager::Instance().Open<OkPopup>()->SetUp("交換所", "交換しました"); });
 }
 
 void ExchangeScene::ShowItemList(int groupId)
@@ -116,7 +115,7 @@ void ExchangeScene::AddGroupTab(int groupId)
     const Ref<ExchangeGroupListElement> tab = groupListElementTemplate.Instantiate(exchangeGroupHolderTr);
     tab->SetUp(ExchangeGroupData(groupId));
     Listen(tab->OnButtonClickAsObservable(), [this, groupId] { ShowItemList(groupId); });
-    tab->Watch([this] { return selectingGroupId; }, [tab, groupId](int id) { tab->SetSelected(id == groupId); });
+    Watch([this, groupId] { return selectingGroupId == groupId; }, tab->Bound(&ExchangeGroupListElement::SetSelected));
 }
 
 Task ExchangeScene::BuildItemList(std::vector<ExchangeData> offers)

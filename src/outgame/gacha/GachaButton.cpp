@@ -3,7 +3,7 @@
 #include "content/loading/CommonResourceManager.h"
 #include "core/define/TextExtensions.h"
 #include "core/ui/CoolDown.h"
-#include "core/ui/ShowWhenLoaded.h"
+#include "core/ui/items/IconParts.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -36,8 +36,7 @@ void GachaButton::SetUp(const GachaData& data)
 
 void GachaButton::WatchPrice(const ItemData& item, int price)
 {
-    ShowWhenLoaded(*requiredItemIconImage, ResourceLoadManager::Instance().itemLoader, std::string(item.ResourceName()),
-                   &ItemSpriteInfo::iconSprite);
+    ShowItemPicture(item, *requiredItemIconImage);
     const auto showStock = [this, price](int owned) {
         if (owned < price)
             requiredQuantityText->gradient = CommonResourceManager::Instance().textColorInfo.shortageTextColor;

@@ -80,8 +80,7 @@ void GachaDetail::ExecuteGacha(const GachaGroupData& gachaGroupData, const Gacha
     const std::vector<GachaResult> results = BuyGacha(gachaGroupData, gacha);
     if (results.empty())
         return;
-    ToastManager::Instance().ShowSaveToast();
-    GameManager::Instance().SaveData([results] { PopupManager::Instance().Open<GachaResultPopup>()->SetUp(results); });
+    SaveWithToast([results] { PopupManager::Instance().Open<GachaResultPopup>()->SetUp(results); });
 }
 
 void GachaDetail::Draw(const GachaGroupData& group, const GachaData& gacha)

@@ -7,9 +7,11 @@ namespace Sorvanta {
 /// Carries the character that was chosen in the growth list to the screens that grow it.
 class EnhanceModel : public SingletonClass<EnhanceModel> {
 public:
+    /// 0 until one is chosen.
+    int SelectedCharaId() const { return selectedCharaId; }
     void SetSelectedCharaId(int charaId) { selectedCharaId = charaId; }
 
-    /// 0 until one is chosen.
+private:
     int selectedCharaId = 0;
 };
 

@@ -15,7 +15,7 @@ void GrowthSceneBase::Describe(Fields<GrowthSceneBase>& fields)
 
 int GrowthSceneBase::AdditiveSceneCharaId() const
 {
-    return EnhanceModel::Instance().selectedCharaId;
+    return EnhanceModel::Instance().SelectedCharaId();
 }
 
 const OwnedBattleCharaData* GrowthSceneBase::OwnedCharaData() const
@@ -25,7 +25,7 @@ const OwnedBattleCharaData* GrowthSceneBase::OwnedCharaData() const
 
 void GrowthSceneBase::Initialize(Action onInitialized)
 {
-    charaId = EnhanceModel::Instance().selectedCharaId;
+    charaId = EnhanceModel::Instance().SelectedCharaId();
     if (const OwnedBattleCharaData* chara = OwnedCharaData())
         SetUp(*chara);
     else

@@ -82,7 +82,8 @@ void HomeRewardManager::OfferReward()
     impactObj->SetActive(true);
     SoundEffectManager::Instance().PlayOkButtonSound();
     const auto showVideo = [] { AdManager::Instance().ShowMovieAd(GrantReward); };
-    PopupManager::Instance().Open<OkCancelPopup>()->SetUp("ボーナス", "動画を見てボーナスを入手しますか？", showVideo, true);
+    PopupManager::Instance().Open<OkCancelPopup>()->SetUp("ボーナス", "動画を見てボーナスを入手しますか？", showVideo,
+                                                          true);
     // Whatever the answer, the bonus is spent.
     GameManager::Instance().PlayerInfo().UpdateNextHomeRewardValidTime();
 }
@@ -94,8 +95,7 @@ void HomeRewardManager::GrantReward()
         return;
     PopupManager::Instance().Open<GetItemPopup>()->SetUp(*item);
     GameManager::Instance().AddItem(*item, item->quantity);
-    GameManager::Instance().SaveData();
-    ToastManager::Instance().ShowSaveToast();
+    SaveWithToast();
 }
 
 } // namespace Sorvanta

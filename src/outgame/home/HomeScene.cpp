@@ -134,11 +134,10 @@ void HomeScene::DoLoginBonusProcess()
     const auto& day = days[static_cast<size_t>(player.currentLoginBonusNo - 1)];
     const ItemData reward(day.rewardItemType, day.rewardItemId, day.rewardQuantity);
     game.AddItem(reward, reward.quantity);
-    game.SaveData([reward] {
+    SaveWithToast([reward] {
         PopupManager::Instance().Open<GetItemPopup>()->SetUp("ログインボーナス", reward);
         SoundEffectManager::Instance().PlayDetailedButtonSound();
     });
-    ToastManager::Instance().ShowSaveToast();
 }
 
 } // namespace Sorvanta

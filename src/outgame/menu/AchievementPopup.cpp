@@ -2,7 +2,6 @@
 
 #include "core/audio/SoundEffectManager.h"
 #include "core/state/AchievementManager.h"
-#include "core/state/GameManager.h"
 #include "core/ui/ToastManager.h"
 #include "core/ui/items/ItemIcon.h"
 #include "core/ui/popups/PopupManager.h"
@@ -54,10 +53,9 @@ void AchievementPopup::Claim(const AchievementData& achievement, AchievementList
     if (!ClaimAchievementReward(achievement))
         return;
     const Action updateList = Bound(&AchievementPopup::UpdateList);
-    GameManager::Instance().SaveData([reward = achievement.RewardItem(), updateList] {
+    SaveWithToast([reward = achievement.RewardItem(), updateList] {
         PopupManager::Instance().Open<AchievementRewardPopup>()->SetUp(reward, updateList);
     });
-    ToastManager::Instance().ShowSaveToast();
     row.SetRewardObtained();
     SoundEffectManager::Instance().PlayOkButtonSound();
 }

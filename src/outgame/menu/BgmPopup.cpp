@@ -2,6 +2,7 @@
 
 #include "content/master/MasterDataManager.h"
 #include "content/records/BgmData.h"
+#include "content/records/RowOrBlank.h"
 #include "core/audio/SoundManager.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Text.h"
@@ -19,7 +20,7 @@ void BgmListElement::Describe(Fields<BgmListElement>& fields)
 void BgmListElement::SetUp(const BgmData& bgmData)
 {
     nameText->SetText(bgmData.Name());
-    arrangerText->SetText("Arranged by " + (bgmData.Master() ? bgmData.Master()->arrange : ""));
+    arrangerText->SetText("Arranged by " + RowOrBlank(bgmData.Master()).arrange);
     button->SetInteractable(bgmData.IsUnlocked());
     disabledObj->SetActive(!bgmData.IsUnlocked());
 }

@@ -33,8 +33,7 @@ void SellSpellPopup::SetUp()
 {
     sellSpellModel.Initialize();
     Watch([this] { return hasSelectedSpell; }, [this](bool canSell) { sellButton->SetInteractable(canSell); });
-    OnClick(
-        changeSortTypeButton, [this] { ChangeSortType(); }, sortThrottleFrames);
+    OnClick(changeSortTypeButton, Bound(&SellSpellPopup::ChangeSortType), sortThrottleFrames);
     OnClick(sellButton, [this] { AskToSell(); });
     spellScroller->SetSource(*this);
     ShowList();
@@ -82,8 +81,7 @@ void SellSpellPopup::Sell(const std::vector<SpellData>& spellDatas)
 {
     for (const SpellData& spellData : spellDatas)
         GameManager::Instance().SellSpell(spellData);
-    GameManager::Instance().SaveData();
-    ToastManager::Instance().ShowSaveToast();
+    SaveWithToast();
     sellSpellModel.SetData();
     ShowList();
 }

@@ -10,8 +10,7 @@ void SettingsPopupBase::Hide(Action onCompleted)
     PopupBase::Hide(std::move(onCompleted));
     if (!std::exchange(isValueChanged, false))
         return;
-    GameManager::Instance().SaveData();
-    ToastManager::Instance().ShowSaveToast();
+    SaveWithToast();
 }
 
 const SettingInfo& SettingsPopupBase::Settings()

@@ -21,8 +21,7 @@ void SpellSettingsPopup::Describe(Fields<SpellSettingsPopup>& fields)
 void SpellSettingsPopup::SetUp()
 {
     UpdateAutoDisposeCurrentText();
-    OnClick(
-        autoDisposeSwitchButton, [this] { SwitchAutoDispose(); }, switchThrottleFrames);
+    OnClick(autoDisposeSwitchButton, Bound(&SpellSettingsPopup::SwitchAutoDispose), switchThrottleFrames);
 }
 
 void SpellSettingsPopup::UpdateAutoDisposeCurrentText()

@@ -31,8 +31,7 @@ void QuestScene::OnAnimationEnd()
         return;
     ReviewManager::Instance().ShowReviewPopup();
     game.PlayerInfo().isReviewRequested = true;
-    game.SaveData();
-    ToastManager::Instance().ShowSaveToast();
+    SaveWithToast();
 }
 
 Task QuestScene::UpdateList()

@@ -1,5 +1,6 @@
 #include "outgame/quest/QuestSkip.h"
 
+#include "battle/rules/BattleSettlement.h"
 #include "core/state/AchievementManager.h"
 #include "core/state/GameManager.h"
 
@@ -28,18 +29,15 @@ std::optional<std::vector<ItemData>> SkipQuest(const QuestData& quest)
     game.ConsumeItem(SkipTicket(), 1);
 
     std::vector<ItemData> drops;
-    const auto grant = [&](const ItemData& item) {
-        drops.push_back(item);
-        game.AddItem(item, item.quantity);
-    };
     for (int run = 0; run < Define::SKIPTICKET_SKIP_COUNT; ++run) {
         game.IncrementAccumulateCount(AccumulateInfoType::QuestTry, 0);
-        if (quest.dropItem)
-            grant(*quest.dropItem);
-        if (quest.dropItem2 && Define::JudgeRandom(quest.DropItemRate2()))
-            grant(*quest.dropItem2);
-        if (quest.rareDropItem && Define::JudgeRandom(quest.RareDropItemRate()))
-            grant(*quest.rareDropItem);
+        const WonDrops won = GrantDrops(quest);
+        if (won.first)
+            drops.push_back(*quest.dropItem);
+        if (won.second)
+            drops.push_back(*quest.dropItem2);
+        if (won.rare)
+            drops.push_back(*quest.rareDropItem);
     }
     AchievementManager::Instance().CheckQuestTry(game.GetAccumulatedCount(AccumulateInfoType::QuestTry, 0));
     return drops;

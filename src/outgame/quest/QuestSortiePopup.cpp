@@ -31,11 +31,10 @@ void GrantFreeTicket()
     GameManager& game = GameManager::Instance();
     game.AddItem(SkipTicket(), Define::SKIPTICKET_GET_QUANTITY);
     game.PlayerInfo().UpdateNextFreeSkipTicketValidTime();
-    game.SaveData([] {
+    SaveWithToast([] {
         const std::string message = RowOrBlank(SkipTicket().Master()).name + "を入手しました";
         PopupManager::Instance().Open<OkPopup>()->SetUp("アイテム入手", message);
     });
-    ToastManager::Instance().ShowSaveToast();
 }
 
 } // namespace
@@ -102,8 +101,7 @@ void QuestSortiePopup::Skip()
     const auto drops = SkipQuest(quest);
     if (!drops)
         return;
-    GameManager::Instance().SaveData([drops] { PopupManager::Instance().Open<QuestSkipResultPopup>()->SetUp(*drops); });
-    ToastManager::Instance().ShowSaveToast();
+    SaveWithToast([drops] { PopupManager::Instance().Open<QuestSkipResultPopup>()->SetUp(*drops); });
     Hide();
 }
 

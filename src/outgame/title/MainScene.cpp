@@ -1,5 +1,6 @@
 #include "outgame/title/MainScene.h"
 
+#include "content/loading/ResourceLoadManager.h"
 #include "content/records/ItemData.h"
 #include "core/audio/SoundManager.h"
 #include "core/base/AnimatorExtension.h"
@@ -9,9 +10,8 @@
 #include "core/scenes/SequenceManager.h"
 #include "core/state/AchievementManager.h"
 #include "core/state/GameManager.h"
-#include "core/ui/ShowWhenLoaded.h"
 #include "core/ui/ToastManager.h"
-#include "content/loading/ResourceLoadManager.h"
+#include "core/ui/items/IconParts.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -81,8 +81,7 @@ void MainScene::ShowSceneName(const std::string& name)
 void MainScene::SetUpHeaderItem()
 {
     const ItemData item(Define::HEADER_DISPLAY_ITEM_TYPE, Define::HEADER_DISPLAY_ITEM_ID);
-    ShowWhenLoaded(*headerItemImage, ResourceLoadManager::Instance().itemLoader, std::string(item.ResourceName()),
-                   &ItemSpriteInfo::iconSprite);
+    ShowItemPicture(item, *headerItemImage);
     Watch([item] { return GameManager::Instance().GetOwnedItemQuantity(item.type, item.id); },
           [this](int quantity) { headerItemQuantityText->SetText(IntExtensions::ToTTString(quantity)); });
 }

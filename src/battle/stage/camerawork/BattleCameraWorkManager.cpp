@@ -146,12 +146,12 @@ void BattleCameraWorkManager::SetCameraAsCutScene(bool isCutScene)
 void BattleCameraWorkManager::SetLayerAsCutScene(const CameraWorkObject& cameraWorkObject,
                                                  const CameraWorkOptionInfo& optionInfo)
 {
-    layerChangedObjects.clear();
+    layerChangedObjectDict.clear();
     const auto bringIn = [this](bool isPlayer, int slot) {
         const auto point = CameraFocusTrManager::Instance()->FocusTrObjectGroup().GetTr(isPlayer, true, slot);
         for (const Drawable* renderer : point ? point->GetComponentsInChildren<Drawable>() : std::vector<Drawable*>()) {
             if (GameObject& object = renderer->Object(); object.layer != Layer::CutScene)
-                layerChangedObjects.emplace_back(object, std::exchange(object.layer, Layer::CutScene));
+                layerChangedObjectDict.emplace_back(object, std::exchange(object.layer, Layer::CutScene));
         }
     };
     const bool isPlayer = IsPlayerActing(cameraWorkObject);
@@ -162,7 +162,7 @@ void BattleCameraWorkManager::SetLayerAsCutScene(const CameraWorkObject& cameraW
 
 void BattleCameraWorkManager::RestoreCutSceneLayers()
 {
-    for (const auto& [object, layer] : std::exchange(layerChangedObjects, {})) {
+    for (const auto& [object, layer] : std::exchange(layerChangedObjectDict, {})) {
         if (object)
             object->layer = layer;
     }

@@ -46,7 +46,7 @@ private:
     Ref<CameraWork::SimpleCameraWorkExecutor> simpleCameraWorkExecutor;
     int cameraOrgCullingMask = 0;
     /// The objects moved to the cut-scene layer, with the layers that they came from.
-    std::vector<std::pair<Ref<GameObject>, Layer>> layerChangedObjects;
+    std::vector<std::pair<Ref<GameObject>, Layer>> layerChangedObjectDict;
     bool isResultShown = false;
 };
 

@@ -31,17 +31,31 @@ bool CameraWorkExecutor::IsPosInFrontOfFocusTr(Vector3 position) const
 void CameraWorkExecutor::MoveCamera(const CameraWork& action)
 {
     const bool isAim = action.actionType == CameraWorkActionType::CameraAimMove;
-    const Ref<GameObject> marker = isAim ? cameraAimTr : cameraPosTr;
     DisposableSet& running = isAim ? cameraAimDisposable : cameraMoveDisposable;
     running.Clear();
     if (!focusTr)
         return;
 
-    const Vector3 from = StartOfMove(*marker, action.cameraFromPos);
+    const Vector3 from = GetWorldCameraFromPos(action);
     const Vector3 to = GetWorldPosByFocusTr(action.cameraToPos);
     const auto path = action.cameraMoveType == CameraMoveType::Circle ? Orbit(from, to, action.isClockwise)
                                                                       : [=](float t) { return Lerp(from, to, t); };
-    Tween(action, running, [=](float t) { marker->SetPosition(t < 1 ? path(t) : to); });
+    Tween(action, running,
+          [=, this, type = action.actionType](float t) { ApplyCameraPos(type, t < 1 ? path(t) : to); });
+}
+
+Vector3 CameraWorkExecutor::GetWorldCameraFromPos(const CameraWork& action) const
+{
+    const bool isAim = action.actionType == CameraWorkActionType::CameraAimMove;
+    return StartOfMove(isAim ? *cameraAimTr : *cameraPosTr, action.cameraFromPos);
+}
+
+void CameraWorkExecutor::ApplyCameraPos(CameraWorkActionType actionType, Vector3 position)
+{
+    if (actionType == CameraWorkActionType::CameraMove)
+        cameraPosTr->SetPosition(position);
+    else if (actionType == CameraWorkActionType::CameraAimMove)
+        cameraAimTr->SetPosition(position);
 }
 
 std::function<Vector3(float)> CameraWorkExecutor::Orbit(Vector3 from, Vector3 to, bool isClockwise) const

@@ -173,8 +173,8 @@ void CameraWorkExecutor::PlayCameraWork(const CameraWork& action)
     case AnimationObject: return CreateAnimationObject(action);
     case SwitchAnimationCamera: return this->SwitchAnimationCamera(action);
     case InstantiateOnAnimation: return this->InstantiateOnAnimation(action);
-    case None:
-    case ChangeCharaFace: return;
+    case ChangeCharaFace: return this->ChangeCharaFace(action);
+    case None: return;
     }
 }
 

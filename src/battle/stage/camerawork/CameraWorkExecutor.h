@@ -9,8 +9,9 @@ class Camera;
 }
 
 namespace Sorvanta {
+class Chara3DModelControllerBase;
 class CharaControllerBase;
-}
+} // namespace Sorvanta
 
 namespace CameraWork {
 
@@ -33,6 +34,7 @@ public:
 
 private:
     using Views = std::vector<Ref<Sorvanta::CharaControllerBase>>;
+    using Models = std::vector<Ref<Sorvanta::Chara3DModelControllerBase>>;
 
     void OnCreate() override;
 
@@ -49,6 +51,9 @@ private:
 
     // The camera.
     void MoveCamera(const CameraWork& action);
+    Vector3 GetWorldCameraFromPos(const CameraWork& action) const;
+    /// Places the marker that a move of that type drives.
+    void ApplyCameraPos(CameraWorkActionType actionType, Vector3 position);
     std::function<Vector3(float)> Orbit(Vector3 from, Vector3 to, bool isClockwise) const;
     void RotateCameraZ(const CameraWork& action);
     void ShakeCamera(const CameraWork& action);
@@ -64,6 +69,7 @@ private:
 
     // The characters, the UI and the objects.
     Views GetActionSideCharaControllers(const CameraWork& action) const;
+    Models GetActionSideChara3DModelControllers(const CameraWork& action) const;
     bool IsSparedTheHit(const Sorvanta::CharaControllerBase& view) const;
     void PlayAnimation(const CameraWork& action);
     void ChangeAnimationSpeed(const CameraWork& action);
@@ -71,6 +77,8 @@ private:
     void PlayVoice(const CameraWork& action);
     void PlaySound(const CameraWork& action);
     void SetCharaTransparent(const CameraWork& action);
+    /// Faces follow the motions by themselves, so this action does nothing.
+    void ChangeCharaFace(const CameraWork& /*action*/) {}
     void InstantiateObject(const CameraWork& action);
     Asset<Template> EffectTemplate(const CameraWork& action, Sorvanta::BattleParticleSourceType kind) const;
     void PlaceEffect(const Asset<Template>& effect, const Ref<GameObject>& point, const CameraWork& action);

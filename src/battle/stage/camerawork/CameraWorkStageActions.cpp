@@ -28,6 +28,16 @@ CameraWorkExecutor::Views CameraWorkExecutor::GetActionSideCharaControllers(cons
     return views;
 }
 
+CameraWorkExecutor::Models CameraWorkExecutor::GetActionSideChara3DModelControllers(const CameraWork& action) const
+{
+    Models models;
+    for (const auto& view : GetActionSideCharaControllers(action)) {
+        if (const auto model = view->Chara3DModelController())
+            models.push_back(model);
+    }
+    return models;
+}
+
 bool CameraWorkExecutor::IsSparedTheHit(const CharaControllerBase& view) const
 {
     const auto& records = cameraWorkOptionInfo.receiverUIEffectList;
@@ -51,10 +61,8 @@ void CameraWorkExecutor::PlayAnimation(const CameraWork& action)
 
 void CameraWorkExecutor::ChangeAnimationSpeed(const CameraWork& action)
 {
-    for (const auto& view : GetActionSideCharaControllers(action)) {
-        if (const auto model = view->Chara3DModelController())
-            model->ChangeAnimationSpeed(action.animationType, action.animationSpeed);
-    }
+    for (const auto& model : GetActionSideChara3DModelControllers(action))
+        model->ChangeAnimationSpeed(action.animationType, action.animationSpeed);
 }
 
 void CameraWorkExecutor::ShowUI(const CameraWork& action)

@@ -10,7 +10,6 @@
 #include "battle/stage/ui/BattleWaveTurnMenu.h"
 #include "content/master/MasterDataManager.h"
 #include "core/audio/VoiceManager.h"
-#include "core/state/GameManager.h"
 #include "core/ui/ToastManager.h"
 #include "platform/streams/MessageBroker.h"
 
@@ -61,13 +60,13 @@ void BattleTurnStartPhaseCommand::ExecutePhase()
     UI().EnemyGroup().UpdateAllEnemyStatuses();
     Director().StartSimpleCameraWork(SimpleCameraWorkType::BattleIdle, 0);
 
+    if (isWaveStart)
+        GreetWave();
     BattleUICommon& common = UI().CommonGroup();
     common.WaveTurnMenu().Show(model.WaveCount(), model.Wave(), model.Turn(), isWaveStart ? Action() : Completion());
     common.ShowHeaderMenuInfo();
-    if (isWaveStart) {
-        GreetWave();
+    if (isWaveStart)
         common.ShowTurnStartUiAsDisposable(Completion()).AddTo(compositeDisposable);
-    }
 }
 
 void BattleTurnStartPhaseCommand::GreetWave()
@@ -126,8 +125,7 @@ void BattleTurnEndPhaseCommand::StartResultScript(bool isWin)
 {
     scriptExecutor->CreateResultScriptList(isWin);
     SettleBattle(isWin);
-    ToastManager::Instance().ShowSaveToast();
-    GameManager::Instance().SaveData();
+    SaveWithToast();
     scriptExecutor->StartScriptExecution({});
 }
 

@@ -110,22 +110,19 @@ void BattleScene::LoadResources(Action onCompleted)
 
     ResourceLoadManager& loaders = ResourceLoadManager::Instance();
     ListAssets(model, loaders);
-    const Stream<> loads = WhenAll({
-        FromCallback([&](Action loaded) { Own(loaders.LoadForBattleAsDisposable(loaded)); }),
-        FromCallback([&](Action loaded) { FieldManager::Instance()->SetBattleField(model.FieldId(), loaded); }),
-        FromCallback(
-            [&](Action loaded) { EnvironmentManager::Instance()->SetEnvironment(model.EnvironmentType(), loaded); }),
-        FromCallback([this](Action loaded) { LoadUIScene(loaded); }),
-    });
-    Listen(loads, std::move(onCompleted));
+    Own(loaders.LoadForBattleAsDisposable([this] { isResourceLoaded = true; }));
+    FieldManager::Instance()->SetBattleField(model.FieldId(), Bound([this] { isFieldLoaded = true; }));
+    EnvironmentManager::Instance()->SetEnvironment(model.EnvironmentType(), Bound([this] { isSkyboxLoaded = true; }));
+    LoadUIScene();
+    Listen(When([this] { return IsAllResourceLoaded(); }), std::move(onCompleted));
 }
 
-void BattleScene::LoadUIScene(Action onLoaded)
+void BattleScene::LoadUIScene()
 {
-    Own(Scenes::Load(std::string(NameOf(SceneType::BattleUI)), Scenes::Mode::Additive, [this, onLoaded](SceneHandle) {
+    Own(Scenes::Load(std::string(NameOf(SceneType::BattleUI)), Scenes::Mode::Additive, [this](SceneHandle) {
         if (BattleUIScene::IsValid())
             UI().Initialize(mainCamera);
-        onLoaded();
+        isUISceneLoaded = true;
     }));
 }
 
@@ -179,18 +176,10 @@ void BattleScene::StepBack()
 
 void BattleScene::OnResult(bool isWin)
 {
-    PlayMusic(isWin ? Define::BGM_WIN_ID : Define::BGM_LOSE_ID);
+    SoundManager::Instance().LoadAndPlayBgm(*this, isWin ? Define::BGM_WIN_ID : Define::BGM_LOSE_ID);
     UI().CharaGroup().HideFooterCharaStatusIcons();
     UI().SetAutoButtonActive(false);
     BattleDebugLogManager::Instance().WriteScriptLog();
-}
-
-void BattleScene::PlayMusic(int bgmId)
-{
-    // A slow load of the battle's music must not replace the result's.
-    musicLoad.Dispose();
-    musicLoad = ResourceLoadManager::Instance().bgmLoader.LoadAsset(
-        *this, bgmId, [](const Asset<BgmDataAsset>& track) { SoundManager::Instance().PlayBgm(track); });
 }
 
 void BattleScene::OnAnimationEnd()
@@ -201,15 +190,16 @@ void BattleScene::OnAnimationEnd()
     const auto story = isStoryDue ? QuestScenarioInfo::Instance().GetScenarioScriptById(model.StoryId()) : nullptr;
     if (!story)
         return StartBattle();
-    ScenarioManager::Instance().Play(story, Bound([this] {
-                                         BattleModel::Instance().SetScenarioRead();
-                                         StartBattle();
-                                     }));
+    const Action onRead = Bound([this] {
+        BattleModel::Instance().SetScenarioRead();
+        StartBattle();
+    });
+    ScenarioManager::Instance().Play(story, onRead);
 }
 
 void BattleScene::StartBattle()
 {
-    PlayMusic(BattleModel::Instance().QuestData()->Master()->battleBgmId);
+    SoundManager::Instance().LoadAndPlayBgm(*this, BattleModel::Instance().QuestData()->Master()->battleBgmId);
     UI().SetAutoButtonActive(true);
     UI().CharaGroup().CreateFooterCharaStatusIcon();
     StartTurn();

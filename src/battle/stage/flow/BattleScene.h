@@ -13,6 +13,8 @@ class BattleScene : public SceneBase {
 public:
     static void Describe(Fields<BattleScene>& fields);
 
+    bool IsAllResourceLoaded() const { return isResourceLoaded && isFieldLoaded && isSkyboxLoaded && isUISceneLoaded; }
+
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -20,19 +22,21 @@ private:
     void Initialize(Action onInitialized) override;
     void OnAnimationEnd() override;
 
-    void LoadUIScene(Action onLoaded);
+    void LoadUIScene();
     void BindButtons();
     void SubscribeToMessages();
     void StepBack();
     void OnResult(bool isWin);
-    void PlayMusic(int bgmId);
     void StartBattle();
     void StartTurn();
 
     Ref<BattleCameraController> cameraController;
     Ref<BattlePhaseExecutor> phaseExecutor;
     Ref<Camera> mainCamera;
-    Subscription musicLoad;
+    bool isResourceLoaded = false;
+    bool isFieldLoaded = false;
+    bool isSkyboxLoaded = false;
+    bool isUISceneLoaded = false;
 };
 
 } // namespace Sorvanta

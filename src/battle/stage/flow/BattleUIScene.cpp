@@ -5,22 +5,11 @@
 #include "battle/stage/ui/BattleUICommon.h"
 #include "battle/stage/ui/BattleUIEffect.h"
 #include "battle/stage/ui/BattleUIEnemy.h"
-#include "core/ui/UIComponentExtensions.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace Sorvanta {
-namespace {
-
-constexpr int clickGuardFrames = 30;
-
-Stream<> GuardedClicks(Button& button)
-{
-    return UIComponentExtensions::OnClickAsObservableWithFrame(button, clickGuardFrames);
-}
-
-} // namespace
 
 void BattleUIScene::Describe(Fields<BattleUIScene>& fields)
 {
@@ -69,21 +58,6 @@ void BattleUIScene::SetAutoButtonActive(bool isActive)
 void BattleUIScene::SetMenuButtonActive(bool isActive)
 {
     menuButton->Object().SetActive(isActive);
-}
-
-Stream<> BattleUIScene::OnSkipButtonClickedAsObservable() const
-{
-    return GuardedClicks(*skipButton);
-}
-
-Stream<> BattleUIScene::OnAutoButtonClickedAsObservable() const
-{
-    return GuardedClicks(*autoButton);
-}
-
-Stream<> BattleUIScene::OnMenuButtonClickedAsObservable() const
-{
-    return GuardedClicks(*menuButton);
 }
 
 } // namespace Sorvanta

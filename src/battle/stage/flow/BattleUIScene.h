@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/base/SingletonComponent.h"
+#include "core/ui/View.h"
 
 namespace Platform {
-class Button;
 class Camera;
-class Image;
 class Sprite;
 } // namespace Platform
 
@@ -17,7 +16,7 @@ class BattleUIEffect;
 class BattleUIEnemy;
 
 /// The root of the additive scene "BattleUI": the one way from the battle to its UI.
-class BattleUIScene : public SingletonComponent<BattleUIScene> {
+class BattleUIScene : public SingletonComponent<BattleUIScene, View> {
 public:
     static void Describe(Fields<BattleUIScene>& fields);
 
@@ -28,9 +27,9 @@ public:
     void SetAutoButtonActive(bool isActive);
     /// The menu button is the one that retreats.
     void SetMenuButtonActive(bool isActive);
-    Stream<> OnSkipButtonClickedAsObservable() const;
-    Stream<> OnAutoButtonClickedAsObservable() const;
-    Stream<> OnMenuButtonClickedAsObservable() const;
+    Stream<> OnSkipButtonClickedAsObservable() const { return Clicks(skipButton); }
+    Stream<> OnAutoButtonClickedAsObservable() const { return Clicks(autoButton); }
+    Stream<> OnMenuButtonClickedAsObservable() const { return Clicks(menuButton); }
 
     Ref<Camera> UiCamera() const { return uiCamera; }
     BattleUIChara& CharaGroup() const { return *charaGroup; }

@@ -6,11 +6,6 @@
 #include "platform/ui/Image.h"
 
 namespace Sorvanta {
-namespace {
-
-constexpr float stateEnd = 1;
-
-} // namespace
 
 void BattleEnemyStatus::Describe(Fields<BattleEnemyStatus>& fields)
 {

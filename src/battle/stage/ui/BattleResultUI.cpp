@@ -1,6 +1,7 @@
 #include "battle/stage/ui/BattleResultUI.h"
 
 #include "battle/rules/BattleModel.h"
+#include "battle/stage/ui/BattleWidgetParts.h"
 #include "core/base/AnimatorExtension.h"
 #include "core/scenes/SequenceManager.h"
 #include "core/ui/QuestMissionListElement.h"
@@ -12,8 +13,7 @@
 namespace Sorvanta {
 namespace {
 
-constexpr int proceedGuardFrames = 5;
-constexpr float stateEnd = 1;
+constexpr int proceedThrottleFrames = 5;
 
 } // namespace
 
@@ -42,8 +42,7 @@ void BattleResultWinUI::SetUp(const BattleModel& battleModel, Action /*onComplet
         ShowMission(*mission2, quest->mission2, quest->IsMission2Cleared(), battleModel.IsMission2FirstCleared());
     }
     Listen(AnimatorExtension::EndAsObservable(*animator, "ShowFirst"), [this] { currentStatus = Status::ShownFirst; });
-    OnClick(
-        proceedButton, [this] { Proceed(); }, proceedGuardFrames);
+    OnClick(proceedButton, Bound(&BattleResultWinUI::Proceed), proceedThrottleFrames);
 }
 
 void BattleResultWinUI::AddReward(const ItemData& item, bool isRare)

@@ -18,6 +18,8 @@ namespace Sorvanta {
 constexpr float usualMpWarningRate = 0.75f;
 /// How long a gauge takes to reach a new value, in game time.
 constexpr float gaugeCountSeconds = 0.5f;
+/// The normalized time that cuts to the end of an animator's state.
+constexpr float stateEnd = 1;
 
 /// Shows the attribute's letter, or disables the image when it has none.
 void ShowAttribute(Image& image, BattleAttribute attribute);

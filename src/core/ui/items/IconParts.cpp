@@ -2,6 +2,7 @@
 
 #include "content/loading/CommonResourceManager.h"
 #include "content/records/BattleDefine.h"
+#include "content/records/ItemData.h"
 #include "content/records/RowOrBlank.h"
 #include "core/ui/ShowWhenLoaded.h"
 
@@ -12,6 +13,12 @@ void ShowRarity(int rarity, Text& rarityText, Image& rarityFrameImage)
     rarityText.SetNumber(rarity);
     if (const auto* set = CommonResourceManager::Instance().rarityFrameSpriteInfo.GetRarityFrameSet(rarity))
         rarityFrameImage.sprite = set->frameSprite;
+}
+
+Subscription ShowItemPicture(const ItemData& item, Image& image)
+{
+    return ShowWhenLoaded(image, ResourceLoadManager::Instance().itemLoader, std::string(item.ResourceName()),
+                          &ItemSpriteInfo::iconSprite);
 }
 
 Subscription ShowSpellPicture(const SpellData& spell, Image& image)

@@ -10,9 +10,12 @@
 // What the item and spell widgets have in common.
 namespace Sorvanta {
 
+class ItemData;
+
 void ShowRarity(int rarity, Text& rarityText, Image& rarityFrameImage);
 
-/// Shows a card's picture once it has loaded. Disposing the result gives the load up.
+/// Each shows the picture once it has loaded. Disposing the result gives the load up.
+Subscription ShowItemPicture(const ItemData& item, Image& image);
 Subscription ShowSpellPicture(const SpellData& spell, Image& image);
 /// Shows one tag for each of a card's targets, as far as there are images. The card's optional effects must be set.
 void ShowTargetTags(const SpellData& spell, std::span<const Ref<Image>> tagImages);

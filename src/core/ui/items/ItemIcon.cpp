@@ -3,7 +3,6 @@
 #include "content/loading/CommonResourceManager.h"
 #include "core/audio/SoundEffectManager.h"
 #include "core/define/TextExtensions.h"
-#include "core/ui/ShowWhenLoaded.h"
 #include "core/ui/Ticker.h"
 #include "core/ui/items/IconParts.h"
 #include "core/ui/items/ItemDetailPopup.h"
@@ -90,12 +89,10 @@ void ItemIcon::ShowItem(const ItemData& shown, bool isConverted)
 
 void ItemIcon::LoadPicture(const ItemData& item, Image& image)
 {
-    const std::string name(item.ResourceName());
-    if (name.empty())
+    if (item.ResourceName().empty())
         image.sprite = nullptr;
     else
-        ShowWhenLoaded(image, ResourceLoadManager::Instance().itemLoader, name, &ItemSpriteInfo::iconSprite)
-            .AddTo(pictureLoads);
+        ShowItemPicture(item, image).AddTo(pictureLoads);
 }
 
 void ItemIcon::OpenDetails() const
