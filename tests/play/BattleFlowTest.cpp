@@ -1,7 +1,12 @@
 // The battle's flow on content that strays from the usual.
 
+#include "battle/rules/BattleMessages.h"
 #include "battle/stage/camerawork/BattleCameraWorkManager.h"
 #include "battle/stage/characters/BattleEnemyCharaController.h"
+#include "battle/stage/flow/BattleScriptCommands.h"
+#include "battle/stage/flow/BattleScriptExecutor.h"
+#include "platform/graphics/Camera.h"
+#include "platform/streams/MessageBroker.h"
 #include "play/BattlePlayFixture.h"
 
 namespace Sorvanta {
@@ -67,6 +72,56 @@ TEST_F(BattleFlowTest, AnAttackThatAlsoRevivesStandsTheFallenUp)
 
     game.WaitUntil([] { return Battle().Turn() == 2; }, "the second turn");
     EXPECT_TRUE(Slots().GetCharaController(true, 0)->Chara3DModelController()->IsAlive());
+}
+
+TEST_F(BattleFlowTest, ARingWhosePhaseWasLeftChoosesNothing)
+{
+    Enter(1, 50);
+    AwaitChoiceOf(0);
+    game.Tap("CommandItem[0]");
+    AwaitChoiceOf(1);
+    MessageBroker::Publish(BattleBackCommandMessage{});
+    game.Tap("CommandItem[0]");
+    EXPECT_EQ(Chooser(), 0);
+    EXPECT_FALSE(Battle().CharaSelectedSpellDict().contains(Battle().CharaDataList()[1].id));
+}
+
+TEST_F(BattleFlowTest, ACameraWorkStopsTheStockMoveThatIsStillRunning)
+{
+    Enter(1, 50);
+    AwaitChoiceOf(0);
+    BattleCameraWorkManager& director = *BattleCameraWorkManager::Instance();
+    const CameraWork::CameraWork cut{.actionType = CameraWork::CameraWorkActionType::SetCameraPosAndAim,
+                                     .cameraPos = {0, 9, 0}};
+    const CameraWorkObject work{.actorFocusSide = CameraWork::CameraTargetSide::Player, .cameraWorkList = {cut}};
+    director.StartSimpleCameraWork(SimpleCameraWorkType::BattleStart, 0);
+    director.StartCameraWork(std::make_shared<CameraWorkObject>(work), {}, {});
+    game.StepSeconds(0.5f);
+    EXPECT_NEAR(director.MainCamera()->Object().Position().y, 9, 0.01);
+}
+
+TEST_F(BattleFlowTest, AnEnemyNeverBorrowsTheCutInOfTheHeroWithItsId)
+{
+    Enter(1, 50);
+    AwaitChoiceOf(0);
+    const CameraWorkObject work{.cameraWorkList = {{.actionType = CameraWork::CameraWorkActionType::SkillCutInUI}}};
+    for (const bool isPlayer : {false, true}) {
+        BattleScript script{.actorCharaData = Battle().CharaDataList()[0]};
+        script.actorCharaData.isPlayer = isPlayer;
+        std::make_shared<BattleOptionalEffectScriptCommand>(std::make_shared<CameraWorkObject>(work), script)
+            ->Execute({});
+        game.Step(5);
+        EXPECT_EQ(game.IsShown("CharaCutIn"), isPlayer);
+    }
+}
+
+TEST_F(BattleFlowTest, AnEmptyScriptQueueCompletesAtOnce)
+{
+    Enter(1, 50);
+    AwaitChoiceOf(0);
+    bool isCompleted = false;
+    Slots().Object().AddComponent<BattleScriptExecutor>().StartScriptExecution([&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
 }
 
 TEST_F(BattleFlowTest, ASmallerWaveLeavesNoModelBehind)

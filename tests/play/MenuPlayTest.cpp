@@ -121,6 +121,7 @@ TEST_F(MenuPlayTest, GraphicsChoicesTakeEffectAndSurviveARestart)
     game.Tap("GraphicSettingsPopup/Close");
     RestartToMenu();
     EXPECT_EQ(inEffect(), std::tuple(1125, 60, true));
+    EXPECT_GT(Fireflies(), fewFireflies * 3 / 2);
 
     choose("Lower");
     EXPECT_EQ(inEffect(), std::tuple(750, 30, false));

@@ -2,7 +2,12 @@
 #include "battle/stage/camerawork/CameraFocusTrManager.h"
 #include "battle/stage/camerawork/CameraWorkExecutor.h"
 #include "battle/stage/camerawork/SimpleCameraWorkExecutor.h"
+#include "battle/stage/characters/BattlePlayerCharaController.h"
+#include "content/loading/ResourceLoadManager.h"
+#include "core/audio/SoundManager.h"
 #include "harness/SteppedEngine.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 
@@ -40,7 +45,12 @@ protected:
                  if (kind == BattleParticleSourceType::Option2)
                      return nullptr;
                  return *Template::Parse(fmt::format(R"(<Object name="{}Effect"/>)", NameOf(kind)));
-             }});
+             },
+             .playCharaVoice = [this](int, VoiceType type) { events.emplace_back(NameOf(type)); },
+             .setCharaTransparentAction =
+                 [this](float value, float duration, bool isRealTime) {
+                     events.push_back(fmt::format("transparent {} {} {}", value, duration, isRealTime));
+                 }});
     }
 
     /// Starts a two-second run of party slot 0 against enemy slot 2.
@@ -54,6 +64,17 @@ protected:
         ASSERT_TRUE(loaded) << loaded.Reason();
         executor->Execute(*loaded, {.receiverFocusIndex = 2, .receiverUIEffectList = std::move(receivers)},
                           [this](bool isSkipped) { events.push_back(isSkipped ? "skipped" : "ended"); });
+    }
+
+    /// Stands the first hero in a party slot, and gives what plays his motions.
+    Animator& AddHero(int slot)
+    {
+        Sorvanta::ResourceLoadManager::Instance().player3DModelLoader.LoadAsset(*stage, 1);
+        Step(2);
+        auto& view = *Sorvanta::CameraFocusTrManager::Instance()->PlayerCharaControllers()[slot];
+        view.Init(1);
+        Step(2);
+        return *view.Chara3DModelController()->GetComponent<Animator>();
     }
 
     Vector3 Pos() const { return stage->Find("CameraPos")->Position(); }
@@ -167,6 +188,49 @@ TEST_F(CameraWorkTest, EachReceiverGetsTheEffectOfItsFirstRecord)
 
     executor->Release();
     EXPECT_FALSE(hit);
+}
+
+TEST_F(CameraWorkTest, AChangeOfSpeedReachesItsSideAloneAndSurvivesASkip)
+{
+    const Animator& actor = AddHero(0);
+    const Animator& receiver = AddHero(1);
+    Run(R"(<Action type="AnimationSpeed" animationType="Magic" animationSpeed="0"/>
+           <Action type="Animation" animationType="Magic"/><Action type="Animation" animationType="Magic" side="Receiver"/>
+           <Action type="AnimationSpeed" at="1.9" animationType="Magic"/>)",
+        "", {{.isPlayer = true, .index = 1}, {.index = 2}});
+    StepSeconds(0.5f);
+    EXPECT_EQ(actor.CurrentState().normalizedTime, 0);
+    EXPECT_GT(receiver.CurrentState().normalizedTime, 0.1f);
+
+    executor->FinishImmediately(0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(actor.CurrentState().name, "Magic");
+    EXPECT_GT(actor.CurrentState().normalizedTime, 0.1f);
+}
+
+TEST_F(CameraWorkTest, NobodyFlinchesWhoDodgedOrWasOnlyAided)
+{
+    const std::array heroes{&AddHero(0), &AddHero(1), &AddHero(2)};
+    Run(R"(<Action type="Animation" animationType="Damaged" side="Receiver"/>)", "",
+        {{.isPlayer = true, .index = 0, .effectType = Sorvanta::BattleEffectType::Power},
+         {.isPlayer = true, .index = 1, .isAvoidance = true},
+         {.isPlayer = true, .index = 1},
+         {.isPlayer = true, .index = 2}});
+    Step(2);
+    EXPECT_EQ(heroes[0]->CurrentState().name, "Default");
+    EXPECT_EQ(heroes[1]->CurrentState().name, "Default");
+    EXPECT_EQ(heroes[2]->CurrentState().name, "Damaged");
+}
+
+TEST_F(CameraWorkTest, VoicesAndTransparencyGoToTheOwnerUnlessTheVoiceHasItsOwnClip)
+{
+    Run(R"(<Action type="Voice" voiceType="Win"/><Action type="Voice" clip="effects/Bell"/>
+           <Action type="CharaTransparent" actionValue="0.25" duration="3" isRealTime="true"/>
+           <Action type="ChangeCharaFace" textureName="Smile"/>)");
+    Step(2);
+    EXPECT_THAT(events, ElementsAre("Win", "transparent 0.25 3 true"));
+    const auto sources = SoundManager::Instance().Object().GetComponentsInChildren<AudioSource>();
+    EXPECT_EQ(std::ranges::count_if(sources, &AudioSource::IsPlaying), 1);
 }
 
 TEST_F(CameraWorkTest, TheCameraFollowsTheMarkersOfAnAnimationObject)

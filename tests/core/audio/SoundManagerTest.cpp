@@ -72,6 +72,17 @@ TEST_F(SoundManagerTest, TheSourcesTakeTurnsAQuarterSecondBeforeTheLoopPoints)
     EXPECT_FALSE(main.IsPlaying());
 }
 
+TEST_F(SoundManagerTest, ASlowLoadDoesNotReplaceMusicThatWasAskedForLater)
+{
+    auto& loader = ResourceLoadManager::Instance().bgmLoader;
+    loader.LoadAsset(Sounds(), Define::BGM_WIN_ID);
+    engine.Step(2);
+    Sounds().LoadAndPlayBgm(Sounds(), Define::BGM_MENU_ID);
+    Sounds().LoadAndPlayBgm(Sounds(), Define::BGM_WIN_ID);
+    engine.StepSeconds(1.5f);
+    EXPECT_THAT(Audible(), testing::ElementsAre(loader.Get(Define::BGM_WIN_ID)->bgm->Name()));
+}
+
 TEST_F(SoundManagerTest, MusicSurvivesALongFrameAndALoopPointAtItsVeryStart)
 {
     Sounds().PlayBgm(Track("a", 2, 0, 1.9f));
