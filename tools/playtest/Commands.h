@@ -12,6 +12,10 @@ using Arguments = std::span<const std::string_view>;
 int RunScript(Arguments arguments);
 /// Writes a picture of every screen.
 int RunTour(Arguments arguments);
+/// Touches the game at random, and checks it after every frame.
+int RunMonkey(Arguments arguments);
+/// Fights battle after battle, and fails if memory grows.
+int MeasureMemory(Arguments arguments);
 
 /// Plays new saves to the Easy ending and tests the campaign's balance.
 int Campaign(Arguments arguments);

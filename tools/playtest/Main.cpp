@@ -16,6 +16,8 @@ struct Command {
 const std::vector<Command> commands{
     {"play", "[ja|en] [WIDTHxHEIGHT] [dev] [SCENE] \"STEP; STEP...\"", Playtest::RunScript},
     {"tour", "DIR [WALK...] [VARIANT...]", Playtest::RunTour},
+    {"monkey", "[--seed N] [--frames N]   touches the game at random", Playtest::RunMonkey},
+    {"memory", "[BATTLES]   measures memory over 50 battles, or that many", Playtest::MeasureMemory},
     {"campaign", "[SAVES]   plays new saves to the Easy ending and tests the balance", Playtest::Campaign},
     {"view", "OUT.png [OPTION=VALUE...] THING [OPTION=VALUE...]...   pictures templates and models", Playtest::View},
 };

@@ -15,6 +15,7 @@
 #include "platform/data/Fields.h"
 #include "platform/graphics/Camera.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Ui.h"
 
 namespace Sorvanta {
 namespace {
@@ -69,7 +70,7 @@ std::optional<ItemData> HomeRewardManager::GetRewardItem()
 
 bool HomeRewardManager::IsRewardTapped() const
 {
-    if (!InputManager::IsBeganSingleTap() || !IsHomeInFront())
+    if (!InputManager::IsBeganSingleTap() || Ui::TookTouch() || !IsHomeInFront())
         return false;
     const auto hit = Physics::Raycast(mainCamera->ScreenPointToRay(InputManager::SinglePosition()));
     return hit && hit->collider->Object().tag == rewardTag;

@@ -4,6 +4,14 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa's software renderer loses track of some of the code that it compiles.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:swrast_dri.so\nleak:libLLVM\n";
+}
+#endif
+
 namespace Platform {
 namespace {
 

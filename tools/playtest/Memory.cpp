@@ -1,0 +1,105 @@
+#include "core/state/GameManager.h"
+#include "driver/Shortcuts.h"
+#include "platform/base/Strings.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/scene/Scenes.h"
+#include "playtest/Commands.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace Playtest {
+
+using namespace Sorvanta;
+using Harness::PlayDriver;
+namespace Shortcuts = Harness::Shortcuts;
+
+namespace {
+
+/// One round: every field, ordinary enemies and bosses, and at its end a battle that is lost.
+constexpr std::array questIds{10, 15, 30, 35, 340};
+constexpr int partyLevel = 80;
+constexpr int usualBattleCount = 50;
+/// Caches fill in the first rounds, as each card's effect and each glyph is first seen.
+constexpr size_t warmUpRounds = 2;
+constexpr double mostGrowthMegabytes = 2;
+constexpr int framesBetweenDrawings = 120;
+constexpr int longestBattleFrames = 60'000;
+constexpr double megabyte = 1 << 20;
+
+struct Reading {
+    double heapMegabytes = 0;
+    double residentMegabytes = 0;
+    size_t objects = 0;
+};
+
+Reading Read()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return {static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte,
+            static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / megabyte, Scenes::Root().Descendants().size()};
+}
+
+void Draw(PlayDriver& game)
+{
+    game.Engine().engine.Step(Harness::SteppedEngine::frameSeconds, [] { Renderer::Instance().DrawFrame(); });
+}
+
+void Fight(PlayDriver& game, int questId)
+{
+    Shortcuts::EnterBattle(game, questId);
+    game.Tap("Auto");
+    for (int frame = 0; !game.Reach("ToQuest"); frame += framesBetweenDrawings) {
+        if (frame > longestBattleFrames)
+            throw Harness::PlayFailure(
+                fmt::format("quest {} does not end; in reach: {}", questId, fmt::join(game.Tappables(), "; ")));
+        for (const std::string_view path :
+             {"ResultWin/Next", "ResultLose/Proceed", "StorySkip", "AdClose", "Popups/Close"})
+            std::ignore = game.TryTap(path);
+        game.Step(framesBetweenDrawings - 1);
+        Draw(game);
+    }
+    game.StepSeconds(5);
+    Draw(game);
+}
+
+} // namespace
+
+int MeasureMemory(Arguments arguments)
+{
+    const int battleCount = arguments.empty() ? usualBattleCount : ParseNumber<int>(arguments[0]).value_or(0);
+    if (battleCount <= static_cast<int>(warmUpRounds * questIds.size()) || battleCount % std::ssize(questIds) != 0)
+        throw Harness::PlayFailure(
+            fmt::format("it takes more than {} whole rounds of {} battles", warmUpRounds, questIds.size()));
+
+    PlayDriver game;
+    Shortcuts::EnterHome(game);
+    GameManager::Instance().PlayerInfo().ProceedTutorialProgress(TutorialProgress::BattleHelpShown);
+    Shortcuts::ClearQuestsUpTo(questIds.back());
+    Shortcuts::SetLevels(partyLevel);
+
+    fmt::print("battles  heap MB  resident MB  objects\n");
+    std::vector<Reading> readings;
+    while (std::ssize(readings) * std::ssize(questIds) < battleCount) {
+        for (const int questId : questIds)
+            Fight(game, questId);
+        const Reading& now = readings.emplace_back(Read());
+        fmt::print("{:7}  {:7.2f}  {:11.1f}  {:7}\n", readings.size() * questIds.size(), now.heapMegabytes,
+                   now.residentMegabytes, now.objects);
+        std::fflush(stdout);
+    }
+
+    const Reading& warm = readings[warmUpRounds - 1];
+    const double growth = readings.back().heapMegabytes - warm.heapMegabytes;
+    fmt::print("heap_growth_mb {:.2f}\n", growth);
+    return growth <= mostGrowthMegabytes && readings.back().objects <= warm.objects &&
+                   game.Engine().log.Errors().empty()
+               ? 0
+               : 1;
+}
+
+} // namespace Playtest
