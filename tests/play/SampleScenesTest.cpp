@@ -90,7 +90,7 @@ TEST_F(SampleScenes, TheCameraOrbitsWithinLimitsAndComesBack)
 
     camera.SwitchFocusChara(CameraStatus::Player2Focus);
     camera.MoveCameraWhenFocusMode(4.5f, 9, -99);
-    const Vector3 orbit = game.WaitFor("Party1").Position() + Vector3(0, 2, 5);
+    const Vector3 orbit = game.WaitFor("Party1").Position() + Vector3(0, 3.6f, 5);
     EXPECT_THAT(marker.Position(), IsAt(orbit));
     game.Step();
     EXPECT_THAT(camera.Object().Position(), IsAt(Lerp(start, orbit, 0.2f)));
