@@ -78,6 +78,19 @@ def dig_galleries(scenery):
                           props.barrel(1).move(-0.2, 0, 1.1)]), (x, 0, z), ANY_WAY, shade=1.8)
 
 
+def light_the_camp(scenery):
+    """Dresses the side behind the party, which every close-up of a hero looks at."""
+    posts = [polar(11, angle) for angle in range(120, 241, 24)]
+    for post in posts:
+        scenery.put("props", block(0.26, 4.7, 0.26, props.TIMBER), post, ANY_WAY, shade=1)
+    for first, second in zip(posts, posts[1:]):
+        props.hang_garland(scenery, first + UP * 4.5, second + UP * 4.5, 4, size=0.42)
+    for index, angle in enumerate((138, 163, 199, 222)):
+        colour, place = CRYSTALS[index], polar(13.2, angle)
+        scenery.put("props", nature.crystal_cluster(scenery.between(3.2, 4.4), colour, scenery.random), place, ANY_WAY)
+        scenery.light(place + UP * 2, 6.5, 8, colour)
+
+
 def spire(height, seed):
     return (lathe([(0.24, -0.02), (0.14, 0.25), (0.09, 0.6), (0, 1)], ROCK, sides=6).lumpy(0.025, 0.4, seed).faceted()
             .mottled(0.14).fade("#A49AC4", 0.3, 1).scale(height))
@@ -114,6 +127,6 @@ def carve_cavern(scenery):
 
 def build():
     scenery = Scenery(seed=3)
-    for step in (lay_floor, lay_track, great_bell, dig_galleries, carve_cavern):
+    for step in (lay_floor, lay_track, great_bell, dig_galleries, carve_cavern, light_the_camp):
         step(scenery)
     return scenery.finish()

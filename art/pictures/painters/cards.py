@@ -3,7 +3,7 @@
 from draw import *
 from motifs import *
 
-LIGHT, FIRE, WATER, LEAFY, METAL, EARTH = "#9A86E0", "#E8502F", "#2F90E0", "#3FA858", "#8F94A8", "#B9814A"
+LIGHT, FIRE, WATER, LEAFY, METAL, EARTH = "#9A86E0", "#E8502F", "#2F90E0", "#3FA858", "#8F94A8", "#6A4436"
 FOAM = "#E8F8FF"
 
 

@@ -82,7 +82,7 @@ SHAPES = {
     + disc(-33, -24, 4, WHITE) + disc(18, -36, 3.5, WHITE) + disc(38, -16, 3, WHITE),
     "Wave": path(WAVE) + path("M-28 45C-26 14-16-18 8-22C-6-6-4 26 18 45Z", SHADE) + stroke("M-36 36C-32 8-22-24 2-29", PALE, 2.5)
     + "".join(disc(x, y, r, WHITE) for x, y, r in [(-12, -32, 5), (-2, -37, 7), (10, -37, 8), (22, -34, 8), (32, -26, 8), (38, -16, 6), (40, -7, 4), (24, -22, 5)])
-    + "".join(disc(x, 40, 5 + x % 2, WHITE) for x in range(-40, 41, 9)),
+    + "".join(disc(x, 41, 4 + x % 2, PALE) for x in range(-40, 41, 9)),
     "Bubble": disc(0, 0, 40, "#600060") + ring(40, TINT, 6) + stroke("M-27-8A28 28 0 0 1-8-27", WHITE, 7),
     "Swirl": around(3, path(spiral(0.8, 45))) + around(3, scaled(0.98, stroke(spiral(0.8, 45), WHITE, 0.9))),
     "Leaf": path("M0-44C30-22 30 18 0 38C-30 18-30-22 0-44Z", TINT, INK, 3) + path("M0-41C27-21 27 17 0 36Z", "#D030FF") + stroke("M0-24V45M0 2L-11-9M0 16L11 5", INK, 3),

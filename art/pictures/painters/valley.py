@@ -84,7 +84,8 @@ def valley(sky, ridges, sun, lamps):
     body = [gradient("sky", sky), f'<rect width="{WIDTH}" height="860" fill="url(#sky)"/>', *motes(dice, 150, 640)]
     body += [glow(375, 800, 430, sun), f'<circle cx="375" cy="812" r="62" fill="#FFE3A3" opacity="{sun}"/>']
     body += [cloud(-30, 560, 260, sky[-2][1]), cloud(500, 490, 290, sky[-2][1]), cloud(300, 690, 190, sky[-1][1])]
-    shapes = [(812, 150, 0, []), (880, 95, 34, [330, 452]), (1000, 70, 56, [300, 372, 470]), (1140, 80, 92, [430])]
+    # Behind the menus the nearest cottage would show only as a stray window between two panels.
+    shapes = [(812, 150, 0, []), (880, 95, 34, [330, 452]), (1000, 70, 56, [300, 372, 470]), (1140, 80, 92, [430] if lamps else [])]
     for index, ((base, swell, tree_height, cottages), colours) in enumerate(zip(shapes, ridges)):
         if lamps:
             body.append(great_lamp(*GREAT_LAMPS[3 - index], colours[0]))

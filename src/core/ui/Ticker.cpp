@@ -12,6 +12,7 @@ void Ticker::Describe(Fields<Ticker>& fields)
     fields.Add("speed", &Ticker::speed);
     fields.Add("startWaitTime", &Ticker::startWaitTime);
     fields.Add("endWaitTime", &Ticker::endWaitTime);
+    fields.Add("narrowest", &Ticker::narrowest);
 }
 
 void Ticker::SetUp(std::string_view text)
@@ -19,6 +20,10 @@ void Ticker::SetUp(std::string_view text)
     tickerText->SetText(text);
     frameWidth = tickerFrameTr->Size().x;
     textWidth = tickerText->PreferredSize().x;
+    const bool isCondensed = frameWidth < textWidth && textWidth * narrowest <= frameWidth;
+    tickerText->Object().SetLocalScale({isCondensed ? frameWidth / textWidth : 1, 1, 1});
+    if (isCondensed)
+        textWidth = frameWidth;
     tickerText->align.x = frameWidth < textWidth ? 0 : fittingAlign;
     MoveTo(0);
 }

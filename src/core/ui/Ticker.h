@@ -25,6 +25,8 @@ private:
     float speed = 1;
     float startWaitTime = 2;
     float endWaitTime = 1;
+    /// A text that fits when condensed to no less than this share of its width is condensed, and stands still.
+    float narrowest = 1;
 
     float frameWidth = 0;
     float textWidth = 0;

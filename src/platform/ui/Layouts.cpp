@@ -114,7 +114,10 @@ void GridLayout::FinishLayout()
     const Vector2 cells(std::min(count, across), (count + across - 1) / across);
     const Rect content = PlaceContent(glm::max(cells * pitch - spacing, Vector2(0)));
     for (int i = 0; i < count; ++i) {
-        const Vector2 corner(content.min.x + i % across * pitch.x, content.max.y - i / across * pitch.y - cell.y);
+        const int row = i / across;
+        // A short last row is aligned as the whole grid is.
+        const float indent = (cells.x - std::min(across, count - row * across)) * align.x;
+        const Vector2 corner(content.min.x + (i % across + indent) * pitch.x, content.max.y - row * pitch.y - cell.y);
         Place(*children[i].object, {corner, corner + cell}, Vector2(0.5f));
     }
 }

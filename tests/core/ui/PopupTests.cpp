@@ -106,5 +106,20 @@ TEST_F(Popup, ATickerWaitsScrollsToTheEndWaitsAndStartsOver)
     EXPECT_EQ(offsetAfter(200), 0);
 }
 
+TEST_F(Popup, AnIconsNameIsCondensedBeforeItHasToScroll)
+{
+    Ticker& ticker = ShowTemplate<Ticker>("widgets/Icon");
+    const auto scrolls = [&](std::string_view name) {
+        ticker.SetUp(name);
+        Step(130);
+        return ticker.Object().AnchoredPosition().x < 0;
+    };
+    EXPECT_FALSE(scrolls("あいうえおかきく"));
+    EXPECT_NEAR(ticker.GetComponent<Text>()->PreferredSize().x * ticker.Object().LocalScale().x, 128, 0.01f);
+    Step(60);
+    EXPECT_TRUE(scrolls("あいうえおかきくけこさしすせそ"));
+    EXPECT_EQ(ticker.Object().LocalScale().x, 1);
+}
+
 } // namespace
 } // namespace Sorvanta

@@ -38,7 +38,7 @@ TEST_F(UiLayout, AColumnFitsWrappedTextAndANestedGridInOneFrame)
           <Object size="40"/><Object name="Second" size="40"/><Object name="Third" size="40"/></Object></Object>)");
     EXPECT_EQ(Placed(canvas, "Words"), (Rect{{0, -60}, {100, 0}}));
     EXPECT_EQ(Placed(canvas, "Second"), (Rect{{60, -110}, {100, -70}}));
-    EXPECT_EQ(Placed(canvas, "Third"), (Rect{{0, -170}, {40, -130}}));
+    EXPECT_EQ(Placed(canvas, "Third"), (Rect{{30, -170}, {70, -130}}));
     EXPECT_EQ(canvas.Find("Group")->Size().y, 170);
 }
 

@@ -142,7 +142,8 @@ void WalkBattle(Walk& walk)
 
     Shortcuts::SetLevels(1);
     Shortcuts::EnterBattle(game, lostQuestId);
-    game.StepSeconds(0.2f);
+    game.WaitFor("TurnStart");
+    game.StepSeconds(0.4f);
     ShowEveryPopUp();
     ShotAfter(walk, "Damage", 20, "pop-ups");
     ShotAfter(walk, "ResultLose", 100, "lose");

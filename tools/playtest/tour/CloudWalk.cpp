@@ -50,6 +50,7 @@ void WalkFailedSave(Walk& walk)
     // A folder that is not empty cannot be cleared away as the leftover of an earlier save.
     const std::filesystem::path obstacle = walk.game.SaveFolder() / "obstacle.new";
     std::filesystem::create_directories(obstacle / "inside");
+    walk.game.Engine().log.Excuse("The save failed");
     Shortcuts::SetLevels(2);
     Shortcuts::Save();
     ShootNotice(walk, "save-failed");
@@ -85,6 +86,7 @@ void WalkCloud(Walk& walk)
     WalkFailedSave(walk);
 
     std::ofstream(game.SaveFolder() / "oi1.dat") << "damaged";
+    game.options.prepare = [&game] { game.Engine().log.Excuse("\"oi1\" cannot be read"); };
     game.Restart();
     game.WaitFor("Restore");
     ShootNotice(walk, "save-unreadable");

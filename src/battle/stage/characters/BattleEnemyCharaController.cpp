@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<std::array<float, 3>, 3> slotXs{{{0, 0, 0}, {1, -1, -1}, {2, 0, -2}}};
 /// Effects are made for a figure up to this tall, and grow so as not to be lost inside a taller one.
 constexpr float usualHeight = 2.2f;
-constexpr float largestEffectScale = 1.6f;
+constexpr float largestEffectScale = 1.35f;
 
 } // namespace
 

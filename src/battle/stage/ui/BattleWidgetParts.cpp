@@ -24,6 +24,13 @@ void DestroyAfter(Component& widget, const Stream<>& ended, Action onEnded)
     });
 }
 
+Vector2 KeptFromTheSides(const GameObject& widget, Vector2 local)
+{
+    const float edge = widget.Parent()->Size().x / 2;
+    const float limit = std::max(edge - widget.Size().x / 2, 0.0f);
+    return {std::abs(local.x) <= edge ? std::clamp(local.x, -limit, limit) : local.x, local.y};
+}
+
 } // namespace
 
 void ShowAttribute(Image& image, BattleAttribute attribute)
@@ -65,7 +72,7 @@ void FollowOnScreen(GameObject& widget, Ref<GameObject> target, Ref<Camera> came
         Vector2 local = parkingPlace;
         if (target && camera) {
             if (const Vector3 screen = camera->WorldToScreenPoint(target->Position()); screen.z >= 0)
-                local = Ui::ToLocal(*widget.Parent(), screen) + Vector2(0, height);
+                local = KeptFromTheSides(widget, Ui::ToLocal(*widget.Parent(), screen) + Vector2(0, height));
         }
         widget.SetLocalPosition({local, 0});
     };

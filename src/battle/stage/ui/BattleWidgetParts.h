@@ -31,7 +31,7 @@ void FillGauge(Image& gauge, int value, int maximum);
 Subscription CountGauge(Owner& owner, int from, int to, std::function<void(int value)> show, Action onCompleted = {});
 
 /// Keeps the widget `height` above the target's place on screen for as long as it lives, and off screen while the
-/// target is behind the camera or gone.
+/// target is behind the camera or gone. While the target is in view, the widget's width stays within its parent's.
 void FollowOnScreen(GameObject& widget, Ref<GameObject> target, Ref<Camera> camera, float height);
 
 /// Calls back when the state (or any, for an empty name) has ended, and then destroys the widget.

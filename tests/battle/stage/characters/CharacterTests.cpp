@@ -146,7 +146,8 @@ TEST_F(CharacterTest, StatusParticlesFollowTheUnitAndDieOutWithIt)
 
 TEST_F(CharacterTest, EnemiesLineUpByTheirNumberAndOnlyUsedSlotsCanBeTapped)
 {
-    const std::vector<std::vector<float>> xsByCount{{0, 0, 1, 2, 0}, {0, 0, -1, 0, 0}, {0, 0, -1, -2, 0}, {0, 0, 0, 0, 0}};
+    const std::vector<std::vector<float>> xsByCount{
+        {0, 0, 1, 2, 0}, {0, 0, -1, 0, 0}, {0, 0, -1, -2, 0}, {0, 0, 0, 0, 0}};
     for (int index = 0; const auto& xs : xsByCount) {
         auto& enemy = AddEnemy(waterPuff, index++);
         for (int count = 0; const float x : xs) {
@@ -223,7 +224,7 @@ TEST_F(CharacterTest, AnEffectGrowsOnABoss)
         return Assets::Load<Template>("effects/Fire2")->Instantiate(AddEnemy(imageId).Object())->LossyScale().x;
     };
     EXPECT_EQ(scaleOn(waterPuff), 1);
-    EXPECT_GT(scaleOn(owl), 1.4f);
+    EXPECT_GT(scaleOn(owl), 1.2f);
 }
 
 } // namespace

@@ -166,19 +166,21 @@ TEST_F(BattleWidgetsTest, ACutSceneBringsBackOnlyThePlatesOfTheLiving)
     EXPECT_THAT((std::array{AlphaOf(living), AlphaOf(beatenBefore), AlphaOf(beatenDuring)}), ElementsAre(1, 0, 0));
 }
 
-TEST_F(BattleWidgetsTest, AFollowerParksWhileItsTargetIsBehindTheCamera)
+TEST_F(BattleWidgetsTest, AFollowerKeepsFromTheSidesAndParksWhileItsTargetIsBehindTheCamera)
 {
     const Ref<Camera> camera = Instantiate("<Object><Camera/></Object>").GetComponent<Camera>();
     GameObject& target = Instantiate(R"(<Object position="0 0 5"/>)");
-    GameObject& widget = Show("<Object/>").Child(0);
+    GameObject& widget = Show(R"(<Object size="200 0"/>)").Child(0);
     FollowOnScreen(widget, target, camera, 240);
-    const auto placeAt = [&](float z) {
-        target.SetPosition({0, 0, z});
+    const auto placeAt = [&](float x, float z) {
+        target.SetPosition({x, 0, z});
         Step();
         return glm::round(Vector2(widget.LocalPosition()));
     };
-    EXPECT_EQ(placeAt(-5), Vector2(5000, 5000));
-    EXPECT_EQ(placeAt(5), Vector2(0, 240));
+    EXPECT_EQ(placeAt(0, -5), Vector2(5000, 5000));
+    EXPECT_EQ(placeAt(0, 5), Vector2(0, 240));
+    EXPECT_EQ(placeAt(-1.5f, 5), Vector2(-275, 240));
+    EXPECT_LT(placeAt(-3, 5).x, -375);
 }
 
 TEST_F(BattleWidgetsTest, ADamageNumberShowsItsDigitsOrAllNinesAndThenGoes)
