@@ -5,6 +5,7 @@
 #include "core/audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scenes.h"
+#include "platform/system/Process.h"
 
 namespace Sorvanta {
 
@@ -31,7 +32,10 @@ void InstallGame()
 void StartGame(std::string firstScene)
 {
     SoundManager::CreateInstance();
-    Scenes::Load(std::move(firstScene), Scenes::Mode::Single);
+    Scenes::Load(firstScene, Scenes::Mode::Single, [firstScene](const SceneHandle& scene) {
+        if (!scene)
+            Halt(fmt::format("its scene {} cannot be loaded", firstScene));
+    });
 }
 
 } // namespace Sorvanta

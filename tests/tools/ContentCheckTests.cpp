@@ -98,11 +98,15 @@ TEST(ContentCheck, FindsFaultsInTheOtherAssets)
                       R"(<Object><Text/><LocalizationHelper categoryAndKey="No.Such"/></Object>)");
     engine.WriteAsset("templates/Endless.xml",
                       R"(<Object><Animator><State name="Hide" duration="1" loop="true"/></Animator></Object>)");
+    engine.WriteAsset("pictures/ui/Panel.png", AssetFiles::Read("pictures/ui/Panel.png")->substr(0, 200));
+    engine.WriteAsset("sounds/ui/Cancel.ogg", "OggS");
 
     const std::vector<std::string> problems = FindProblems();
     for (size_t i = 0; i < places.size(); ++i)
         EXPECT_THAT(problems, Contains(AllOf(StartsWith(places[i]), HasSubstr(faults[i].expected))));
     EXPECT_THAT(problems, Contains(StartsWith("stories/Stray.xml: id 77 has no picture")));
+    EXPECT_THAT(problems, Contains(StartsWith("pictures/ui/Panel.png: the picture is damaged")));
+    EXPECT_THAT(problems, Contains(StartsWith("sounds/ui/Cancel.ogg: not a")));
     EXPECT_THAT(problems, Contains(StartsWith("templates/Unknown.xml:2:")));
     EXPECT_THAT(problems, Contains(StartsWith("templates/Mute.xml:1: the localization table")));
     EXPECT_THAT(problems, Contains(AllOf(StartsWith("templates/Endless.xml"), HasSubstr("\"Hide\", which loops"))));

@@ -3,7 +3,7 @@
 #include "content/master/MasterTables.h"
 #include "core/base/Namespaces.h"
 #include "platform/assets/AssetFiles.h"
-#include "platform/base/Log.h"
+#include "platform/system/Process.h"
 
 namespace Sorvanta {
 namespace {
@@ -89,7 +89,7 @@ MasterTables LoadMasterTables()
         if (auto loaded = LoadTable<Table>())
             table = std::move(*loaded);
         else
-            Log::Error("{}", loaded.Reason());
+            Halt(loaded.Reason());
     });
     return tables;
 }

@@ -32,7 +32,8 @@ Platform::Result<Table> LoadTable(std::vector<int>* lines = nullptr)
     return table;
 }
 
-/// Loads every master table. One that cannot be read is logged and left empty.
+/// Loads every master table. One that cannot be read halts the game, which would otherwise save what it made of the
+/// gap.
 MasterTables LoadMasterTables();
 
 } // namespace Sorvanta

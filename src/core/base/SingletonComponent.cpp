@@ -1,15 +1,16 @@
 #include "core/base/SingletonComponent.h"
 
 #include "platform/assets/Assets.h"
+#include "platform/system/Process.h"
 
 namespace CommonLibrary {
 
 GameObject& InstantiateManager(const std::string& templateName)
 {
-    const auto source = Assets::LoadResource<Template>(templateName);
+    const auto source = Assets::TryLoadResource<Template>(templateName);
     if (!source)
-        Log::Fatal(fmt::format("the game cannot run without its {}", templateName));
-    return *source->Instantiate(Scenes::Persistent());
+        Halt(source.Reason());
+    return *(*source)->Instantiate(Scenes::Persistent());
 }
 
 } // namespace CommonLibrary

@@ -7,7 +7,9 @@
 /// Loading assets by name and by key. Releasing one is letting go of it.
 namespace Platform::Assets {
 
+/// `TryLoadByKey` for a caller that does not see the type.
 Result<Asset<void>> LoadUntypedByKey(const AssetType& type, std::string_view key);
+/// The same off the main thread. `onDone` is called once, in a later frame, unless the result is disposed first.
 Subscription LoadUntypedByKeyAsync(const AssetType& type, std::string key,
                                    std::function<void(Result<Asset<void>>)> onDone);
 
@@ -47,11 +49,18 @@ Asset<T> Load(std::string_view name)
     return LogFailure(TryLoad<T>(name));
 }
 
-/// A built-in resource, from "resources/". A failure is logged and gives none.
+/// A built-in resource, from "resources/".
+template <class T>
+Result<Asset<T>> TryLoadResource(std::string_view name)
+{
+    return TryLoadFrom<T>("resources/", name);
+}
+
+/// As `TryLoadResource`, but a failure is logged and gives none.
 template <class T>
 Asset<T> LoadResource(std::string_view name)
 {
-    return LogFailure(TryLoadFrom<T>("resources/", name));
+    return LogFailure(TryLoadResource<T>(name));
 }
 
 /// The asset with the key "<prefix>_<name>" in the asset storage (assets/catalog.xml), loaded here and now.
@@ -59,15 +68,6 @@ template <class T>
 Result<Asset<T>> TryLoadByKey(std::string_view key)
 {
     return As<T>(LoadUntypedByKey(AssetTypeOf<T>(), key));
-}
-
-/// The same off the main thread. `onDone` is called once, in a later frame, unless the result is disposed first.
-template <class T>
-Subscription LoadByKeyAsync(std::string key, std::function<void(Result<Asset<T>>)> onDone)
-{
-    return LoadUntypedByKeyAsync(
-        AssetTypeOf<T>(), std::move(key),
-        [onDone = std::move(onDone)](const Result<Asset<void>>& loaded) { onDone(As<T>(loaded)); });
 }
 
 } // namespace Platform::Assets

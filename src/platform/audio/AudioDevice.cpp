@@ -3,12 +3,16 @@
 #include "platform/audio/SilentPlayback.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/base/Log.h"
+#include "platform/system/Process.h"
 
 namespace Platform {
 
 void AudioDevice::OpenSpeakers()
 {
-    output = SoundOutput::OpenSpeakers();
+    {
+        const MutedStandardError muted;
+        output = SoundOutput::OpenSpeakers();
+    }
     if (!output)
         Log::Info("There is no sound device, so the game runs silently.");
 }

@@ -1,6 +1,6 @@
 #include "platform/graphics/GlContext.h"
 
-#include "platform/base/Log.h"
+#include "platform/system/Process.h"
 
 #include <SDL.h>
 
@@ -64,7 +64,7 @@ GlContext& GlContext::Current()
         // Nobody pumps events without a window, so a signal must keep its usual effect.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (const Status opened = Open("", hiddenWindowSize, false); !opened)
-            Log::Fatal("Cannot start OpenGL ES 3.0: " + opened.Reason());
+            Halt("cannot start OpenGL ES 3.0: " + opened.Reason());
     }
     return context;
 }

@@ -1,8 +1,8 @@
 #include "platform/graphics/Shader.h"
 
 #include "platform/assets/AssetFiles.h"
-#include "platform/base/Log.h"
 #include "platform/data/FieldReaders.h"
+#include "platform/system/Process.h"
 
 namespace Platform {
 namespace {
@@ -24,7 +24,7 @@ Asset<Shader> Shader::Find(std::string_view name)
 {
     const auto loaded = AssetCache::Load(AssetTypeOf<Shader>(), assetFolder, name);
     if (!loaded)
-        Log::Fatal(loaded.Reason());
+        Halt(loaded.Reason());
     return std::static_pointer_cast<const Shader>(*loaded);
 }
 

@@ -202,8 +202,12 @@ void GameObject::RefreshActivity()
     const bool shouldBeActive = isActive && !IsDestroyed() && (!parent || parent->isActiveInHierarchy);
     if (std::exchange(isActiveInHierarchy, shouldBeActive) == shouldBeActive)
         return;
-    for (size_t i = 0; i < children.size(); ++i)
-        children[i]->RefreshActivity();
+    for (size_t i = 0; i < children.size();) {
+        GameObject* child = children[i].get();
+        child->RefreshActivity();
+        // When its siblings have shifted, start over: a child that is up to date does nothing.
+        i = i < children.size() && children[i].get() == child ? i + 1 : 0;
+    }
     for (size_t i = 0; i < components.size(); ++i)
         components[i]->RefreshRunning();
 }

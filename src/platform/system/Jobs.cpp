@@ -132,14 +132,19 @@ bool IsInsideJob()
 
 void WaitUntilIdle()
 {
-    Singleton<Scheduler>().WaitUntilIdle(Lane::Assets);
-    Singleton<Scheduler>().WaitUntilIdle(Lane::Files);
+    WaitUntilIdle(Lane::Assets);
+    WaitUntilIdle(Lane::Files);
+}
+
+void WaitUntilIdle(Lane lane)
+{
+    Singleton<Scheduler>().WaitUntilIdle(lane);
 }
 
 void Finish(Lane lane)
 {
     while (Singleton<Scheduler>().HasUnreported(lane)) {
-        Singleton<Scheduler>().WaitUntilIdle(lane);
+        WaitUntilIdle(lane);
         RunCompletions();
     }
 }

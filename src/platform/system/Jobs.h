@@ -33,8 +33,9 @@ void RunCompletions();
 /// Whether the caller is the work of a job.
 bool IsInsideJob();
 
-/// Blocks until no lane has work. It leaves the completions to be run.
+/// Blocks until no lane, or that lane, has work. It leaves the completions to be run.
 void WaitUntilIdle();
+void WaitUntilIdle(Lane lane);
 
 /// Blocks until the lane's jobs, their completions and all the jobs that those start on it are done.
 void Finish(Lane lane);

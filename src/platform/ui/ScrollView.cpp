@@ -35,13 +35,12 @@ void ScrollView::Describe(Fields<ScrollView>& fields)
 {
     fields.Inherit<Control>();
     fields.Require("content", &ScrollView::content);
-    fields.Add("horizontal", &ScrollView::horizontal);
     fields.Add("thumb", &ScrollView::thumb);
 }
 
 float ScrollView::Offset() const
 {
-    return horizontal ? -content->AnchoredPosition().x : content->AnchoredPosition().y;
+    return content->AnchoredPosition().y;
 }
 
 void ScrollView::ScrollTo(float offset)
@@ -67,10 +66,10 @@ void ScrollView::FinishLayout()
 {
     if (!thumb)
         return;
-    const float length = LargestOffset() > 0 ? std::max(ViewLength() / content->Size()[Axis()], shortestThumb) : 0;
+    const float length = LargestOffset() > 0 ? std::max(ViewLength() / content->Size().y, shortestThumb) : 0;
     Rect anchors = thumb->Anchors();
-    anchors.min[Axis()] = (horizontal ? 1 - VerticalPosition() : VerticalPosition()) * (1 - length);
-    anchors.max[Axis()] = anchors.min[Axis()] + length;
+    anchors.min.y = VerticalPosition() * (1 - length);
+    anchors.max.y = anchors.min.y + length;
     thumb->SetAnchors(anchors);
 }
 
@@ -86,7 +85,7 @@ void ScrollView::LateUpdate()
 
 float ScrollView::ViewLength() const
 {
-    return content->Parent()->Size()[Axis()];
+    return content->Parent()->Size().y;
 }
 
 bool ScrollView::TakesPresses() const
@@ -96,8 +95,7 @@ bool ScrollView::TakesPresses() const
 
 void ScrollView::OnDragged(Vector2 point)
 {
-    const Vector2 local = Ui::ToLocal(Object(), point);
-    const float finger = horizontal ? -local.x : local.y;
+    const float finger = Ui::ToLocal(Object(), point).y;
     if (!grip) {
         grip = Clamped(Offset()) + (Offset() - Clamped(Offset())) / overrunGive - finger;
         speed = wheelDistance = 0;
@@ -114,14 +112,12 @@ void ScrollView::OnWheel(float notches)
 
 float ScrollView::LargestOffset() const
 {
-    return std::max(0.0f, content->Size()[Axis()] - ViewLength());
+    return std::max(0.0f, content->Size().y - ViewLength());
 }
 
 void ScrollView::MoveTo(float offset)
 {
-    Vector2 position = content->AnchoredPosition();
-    position[Axis()] = horizontal ? -offset : offset;
-    content->SetAnchoredPosition(position);
+    content->SetAnchoredPosition({content->AnchoredPosition().x, offset});
 }
 
 void ScrollView::Coast(float seconds)

@@ -4,8 +4,8 @@
 
 namespace Platform {
 
-/// Lets content that is larger than its parent be dragged, flung and wheeled along one axis; it bounces at the ends.
-/// The content is anchored to its parent's top, or to its left when horizontal.
+/// Lets content that is larger than its parent be dragged, flung and wheeled up and down; it bounces at the ends.
+/// The content is anchored to its parent's top.
 class ScrollView : public Control {
 public:
     static void Describe(Fields<ScrollView>& fields);
@@ -34,14 +34,12 @@ private:
     void OnReleased() override { grip.reset(); }
     void OnWheel(float notches) override;
 
-    int Axis() const { return horizontal ? 0 : 1; }
     float LargestOffset() const;
     float Clamped(float offset) const { return std::clamp(offset, 0.0f, LargestOffset()); }
     void MoveTo(float offset);
     void Coast(float seconds);
 
     Ref<GameObject> content;
-    bool horizontal = false;
     /// Its anchors mark the part that is in view; it has no length when that is everything.
     Ref<GameObject> thumb;
 

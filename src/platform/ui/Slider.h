@@ -12,7 +12,6 @@ public:
     float Value() const { return value; }
     /// Keeps it within the range, and whole if it must be.
     void SetValue(float wanted);
-    float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
     void SetMaxValue(float limit);
 

@@ -76,15 +76,7 @@ void TextField::Append(std::string_view typed)
 
 bool TextField::Accepts(char32_t character) const
 {
-    const auto isWithin = [character](char32_t first, char32_t last) {
-        return character >= first && character <= last;
-    };
-    switch (accepts) {
-    case Characters::Digits: return isWithin(U'0', U'9');
-    case Characters::Alphanumeric: return isWithin(U'0', U'9') || isWithin(U'a', U'z') || isWithin(U'A', U'Z');
-    case Characters::Any: break;
-    }
-    return character >= U' ';
+    return accepts == Characters::Digits ? character >= U'0' && character <= U'9' : character >= U' ';
 }
 
 } // namespace Platform

@@ -9,14 +9,13 @@ class Text;
 /// One line that the player types or pastes into after tapping it. Enter, or a touch elsewhere, ends the editing.
 class TextField : public Control {
 public:
-    NESTED_NAMED_ENUM(Characters, Any, Digits, Alphanumeric);
+    NESTED_NAMED_ENUM(Characters, Any, Digits);
 
     static void Describe(Fields<TextField>& fields);
 
     const std::string& GetText() const { return text; }
     /// Keeps what could have been typed of `value`.
     void SetText(std::string_view value);
-    bool IsFocused() const { return isFocused; }
 
     void FinishLayout() override;
 

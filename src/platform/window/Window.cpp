@@ -4,6 +4,7 @@
 #include "platform/graphics/GlContext.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/system/Device.h"
+#include "platform/system/Process.h"
 #include "platform/system/Screen.h"
 #include "platform/window/WindowEvents.h"
 
@@ -65,12 +66,12 @@ Result<Window> Window::Open(const std::string& title)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return Fail("Cannot open a window: {}", SDL_GetError());
+    if (const MutedStandardError muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Fail("no window can be opened: {}", SDL_GetError());
     if (HasNoDisplay())
-        return Fail("Cannot open a window: there is no display");
+        return Fail("there is no display");
     if (const Status opened = GlContext::Open(title, FirstWindowSize(), true); !opened)
-        return Fail("Cannot open a window with OpenGL ES 3.0: {}", opened.Reason());
+        return Fail("no window with OpenGL ES 3.0 can be opened: {}", opened.Reason());
     SDL_SetWindowMinimumSize(GlContext::Current().window, smallestWindow.x, smallestWindow.y);
     SDL_GL_SetSwapInterval(1);
 

@@ -54,7 +54,8 @@ TEST_F(ModelTest, ASkinnedMeshLooksAsItWasAuthoredAndFollowsItsBone)
     AddCamera();
     engine.WriteAsset("models/Flag.glb", Glb(std::string(flagJson)));
     // Turned to face the camera, it must look as it does in an editor: not mirrored, not inside out.
-    const GameObject& flag = engine.Instantiate(R"(<Object rotation="0 180 0"><Model file="Flag"/><Animator/></Object>)");
+    const GameObject& flag =
+        engine.Instantiate(R"(<Object rotation="0 180 0"><Model file="Flag"/><Animator/></Object>)");
     EXPECT_THAT(ColorAt({3, 0, 0}), IsNear(1, 0.5, 0));
 
     flag.GetComponent<Animator>()->Play("Raise", 0.5f);
@@ -73,7 +74,11 @@ TEST_F(ModelTest, ADamagedFileIsRefusedByName)
         {R"("mesh": 0)", R"("mesh": 0, "children": [1, 1])"},
         {R"("material": 0)", R"("material": 3)"},
         {R"("output": 4)", R"("output": 9)"},
-        {R"("nodes")", "nodes"}};
+        {R"("nodes")", "nodes"},
+        {R"("byteLength": 176}], "buffers")",
+         R"("byteLength": 176}, {"buffer": 0, "byteLength": 900000000}], "textures": [{"source": 0}],
+            "images": [{"bufferView": 1, "mimeType": "image/png"}],
+            "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}], "buffers")"}};
     for (const auto& [sound, damaged] : damages) {
         engine.WriteAsset("models/Damaged.glb", Glb(ReplaceAll(flagJson, sound, damaged)));
         EXPECT_THAT(Assets::TryLoad<ModelFile>("Damaged").Reason(), testing::HasSubstr("Damaged.glb")) << damaged;

@@ -106,6 +106,20 @@ TEST_F(FrameTest, AnObjectMayDestroyItselfFromItsOwnCallback)
     EXPECT_THAT(trace, ElementsAre("start", "update", "disable", "x", "destroy"));
 }
 
+TEST_F(FrameTest, AChildThatGoesWhenSwitchedOffLeavesNoSiblingRunning)
+{
+    struct Fleeting : Component {
+        void OnDisable() override { Object().Destroy(); }
+    };
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject::Create("First", parent).AddComponent<Fleeting>();
+    const Tracer& second = GameObject::Create("Second", parent).AddComponent<Tracer>(trace, "");
+
+    parent.SetActive(false);
+
+    EXPECT_FALSE(second.IsRunning());
+}
+
 TEST_F(FrameTest, AClickWithinOneFrameIsSeenToBeginAndThenToEnd)
 {
     Input::FeedTouch(0, TouchPhase::Began, {10, 20});

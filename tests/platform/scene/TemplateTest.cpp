@@ -102,8 +102,9 @@ TEST_F(TemplateTest, KeyedLoadsReportOnceUnlessCancelled)
     game.WriteAsset("catalog.xml", R"(<Catalog><Group prefix="Prop" folder="templates"/></Catalog>)");
     std::vector<std::string> reports;
     const auto load = [&](const char* key) {
-        return Assets::LoadByKeyAsync<Template>(
-            key, [&](const auto& loaded) { reports.push_back(loaded ? "loaded" : loaded.Reason()); });
+        return Assets::LoadUntypedByKeyAsync(AssetTypeOf<Template>(), key, [&](const auto& loaded) {
+            reports.push_back(loaded ? "loaded" : loaded.Reason());
+        });
     };
     load("Prop_Sign");
     load("Prop_Sign").Dispose();

@@ -5,8 +5,10 @@
 #include "content-check/rules/KeyedAssets.h"
 #include "content-check/rules/Rules.h"
 #include "core/audio/CharaVoiceInfo.h"
+#include "platform/assets/AssetFiles.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Strings.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Material.h"
 
 namespace Sorvanta::ContentCheck {
@@ -132,6 +134,15 @@ void CheckAssetKeys(Report& report)
     CheckResourceNames(report, all.itemMaster, Loaders().itemLoader);
     CheckResourceNames(report, all.questManageMaster, Loaders().fieldSpriteLoader);
     CheckResourceNames(report, all.questMaster, Loaders().fieldSpriteLoader);
+}
+
+// Loading a sprite reads no more than its header.
+void CheckPictures(Report& report)
+{
+    for (const std::string& path : AssetFiles::List("pictures", ".png")) {
+        if (!Bitmap::Decode(AssetFiles::Read(path).ValueOr("")))
+            report.Add(fmt::format("{}: the picture is damaged", path));
+    }
 }
 
 } // namespace Sorvanta::ContentCheck

@@ -9,11 +9,11 @@ std::vector<std::string> FindProblems()
     Report report;
     // Some assets, such as sounds, log what is wrong with them and then load all the same.
     Log::Sink previous = Log::Redirect([&](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error)
+        if (level != Log::Level::Info)
             report.Add(std::string(line));
     });
     if (CheckTables(report)) {
-        for (auto check : {CheckAssetKeys, CheckCameraWorks, CheckStories, CheckLayouts, CheckTexts})
+        for (auto check : {CheckAssetKeys, CheckPictures, CheckCameraWorks, CheckStories, CheckLayouts, CheckTexts})
             check(report);
     }
     Log::Redirect(std::move(previous));

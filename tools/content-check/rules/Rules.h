@@ -25,6 +25,7 @@ void CheckHome(Report& report);
 
 // The rules that read other assets, and need the tables to be loaded.
 void CheckAssetKeys(Report& report);
+void CheckPictures(Report& report);
 void CheckCameraWorks(Report& report);
 void CheckStories(Report& report);
 void CheckLayouts(Report& report);

@@ -61,6 +61,15 @@ Numbers Read(const tinygltf::Model& file, int accessor)
     return numbers;
 }
 
+std::span<const unsigned char> ImageBytes(const tinygltf::Model& file, int image)
+{
+    const tinygltf::BufferView& view = file.bufferViews.at(file.images.at(image).bufferView);
+    const std::span<const unsigned char> bytes = file.buffers.at(view.buffer).data;
+    if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset)
+        throw std::runtime_error("an image reaches beyond its buffer");
+    return bytes.subspan(view.byteOffset, view.byteLength);
+}
+
 float Extra(const tinygltf::Value& extras, const char* name, float fallback)
 {
     if (!extras.Has(name))

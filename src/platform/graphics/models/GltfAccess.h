@@ -2,6 +2,7 @@
 
 #include "platform/base/Math.h"
 
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Numbers {
 };
 
 Numbers Read(const tinygltf::Model& file, int accessor);
+
+/// An embedded image, still encoded.
+std::span<const unsigned char> ImageBytes(const tinygltf::Model& file, int image);
 
 /// A number or a flag among an object's extras.
 float Extra(const tinygltf::Value& extras, const char* name, float fallback = 0);

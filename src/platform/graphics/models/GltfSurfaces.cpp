@@ -33,7 +33,7 @@ Pixel ToBytes(Vector4 shares)
 
 Asset<Texture> MakeTexture(const tinygltf::Model& file, int index)
 {
-    auto bitmap = Bitmap::Decode(file.images.at(file.textures.at(index).source).image);
+    auto bitmap = Bitmap::Decode(ImageBytes(file, file.textures.at(index).source));
     if (!bitmap)
         throw std::runtime_error("a texture is not a PNG picture");
     return std::make_shared<Texture>(std::move(*bitmap), TextureOptions{.repeats = true, .hasMipmaps = true});

@@ -14,11 +14,9 @@ namespace {
 
 using namespace Gltf;
 
-/// Leaves an image encoded; the engine has its own decoder.
-bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
-                 int size, void*)
+/// The parser has not checked that these bytes lie within the file. `ImageBytes` finds them again, with that check.
+bool SkipImage(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*)
 {
-    image->image.assign(bytes, bytes + size);
     return true;
 }
 
@@ -68,11 +66,13 @@ ModelFile::Node ReadNode(const tinygltf::Model& file, int index, const std::vect
         node.joints = ReadJoints(file, file.skins.at(source.skin));
     if (source.mesh >= 0) {
         for (const tinygltf::Primitive& primitive : file.meshes.at(source.mesh).primitives)
-            node.surfaces.push_back({MakeMesh(file, primitive, node.joints.size()), materials.at(primitive.material + 1)});
+            node.surfaces.push_back(
+                {MakeMesh(file, primitive, node.joints.size()), materials.at(primitive.material + 1)});
     }
     node.shadowRadius = Extra(source.extras, "shadow");
     node.haloDiameter = Extra(source.extras, "size", node.haloDiameter);
-    if (source.extras.Has("halo") && !ParseValue(source.extras.Get("halo").Get<std::string>(), node.haloColor.emplace()))
+    if (source.extras.Has("halo") &&
+        !ParseValue(source.extras.Get("halo").Get<std::string>(), node.haloColor.emplace()))
         throw std::runtime_error("a halo's colour cannot be read");
     return node;
 }
@@ -102,11 +102,14 @@ AnimationTrack ReadTrack(const tinygltf::Model& file, const tinygltf::AnimationC
     if (sampler.interpolation == "CUBICSPLINE" || !(isRotation || isPosition || channel.target_path == "scale"))
         throw std::runtime_error("an animation uses splines or morph targets");
 
-    AnimationTrack track{NodeName(file, channel.target_node), isRotation ? "orientation" : isPosition ? "position" : "scale"};
+    AnimationTrack track{NodeName(file, channel.target_node), isRotation   ? "orientation"
+                                                              : isPosition ? "position"
+                                                                           : "scale"};
     const Numbers values = Read(file, sampler.output);
     std::vector<Curve::Key>& keys = track.keys.keys;
     for (const float time : Read(file, sampler.input).values) {
-        Vector4 value = values.At(keys.size()) * (isRotation ? Vector4(1, -1, -1, 1) : Vector4(isPosition ? -1 : 1, 1, 1, 1));
+        Vector4 value =
+            values.At(keys.size()) * (isRotation ? Vector4(1, -1, -1, 1) : Vector4(isPosition ? -1 : 1, 1, 1, 1));
         // Of a quaternion and its negation, the one nearer to the last key takes the short way round.
         if (isRotation && !keys.empty() && glm::dot(value, keys.back().value) < 0)
             value = -value;
@@ -142,7 +145,9 @@ Result<Asset<ModelFile>> ModelFile::Load(const std::string& path)
     if (!bytes)
         return bytes.Error();
     tinygltf::TinyGLTF parser;
-    parser.SetImageLoader(KeepEncoded, nullptr);
+    parser.SetImageLoader(SkipImage, nullptr);
+    // A model is one file: a URI in it could lead out of the asset folder.
+    parser.SetFsCallbacks({});
     tinygltf::Model file;
     std::string error;
     std::string warning;

@@ -1,7 +1,7 @@
 #include "platform/graphics/particles/ParticleBatch.h"
 
-#include "platform/base/Log.h"
 #include "platform/graphics/Shader.h"
+#include "platform/system/Process.h"
 
 namespace Platform {
 namespace {
@@ -15,7 +15,8 @@ constexpr float nearestShare = 0.3f;
 } // namespace
 
 ParticleBatch::ParticleBatch()
-    : shapes(ParticleShapes::Shared().ValueOr(nullptr)), material(Shader::Find("Particles")),
+    : shapes(ParticleShapes::Shared().ValueOr(nullptr)),
+      material(Shader::Find("Particles")),
       buffer({{3, AttributeType::Float, offsetof(Vertex, position)},
               {2, AttributeType::Float, offsetof(Vertex, uv)},
               {4, AttributeType::Float, offsetof(Vertex, color)},
@@ -24,7 +25,7 @@ ParticleBatch::ParticleBatch()
 {
     for (const Status& found : {ParseValue("Glow", glowShape), ParseValue("Shadow", shadowShape)}) {
         if (!found)
-            Log::Fatal(found.Reason());
+            Halt(found.Reason());
     }
     material.SetTexture("_MainTex", shapes->picture);
     material.state = {.blend = BlendMode::Premultiplied, .depthTest = true};

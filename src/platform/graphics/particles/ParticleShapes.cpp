@@ -1,5 +1,6 @@
 #include "platform/graphics/particles/ParticleShapes.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/data/Fields.h"
 #include "platform/graphics/Texture.h"
 
@@ -14,10 +15,7 @@ void ParticleShapes::Describe(Fields<ParticleShapes>& fields)
 
 Result<Asset<ParticleShapes>> ParticleShapes::Shared()
 {
-    const auto loaded = AssetCache::Load(AssetTypeOf<ParticleShapes>(), "resources/", "ParticleShapes");
-    if (!loaded)
-        return loaded.Error();
-    return std::static_pointer_cast<const ParticleShapes>(*loaded);
+    return Assets::TryLoadResource<ParticleShapes>("ParticleShapes");
 }
 
 Status ParseValue(std::string_view name, ParticleShape& shape)

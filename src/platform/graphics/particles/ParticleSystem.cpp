@@ -20,7 +20,6 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields)
     fields.Add("loop", &ParticleSystem::loop);
     fields.Add("duration", &ParticleSystem::duration);
     fields.Add("prewarm", &ParticleSystem::prewarm);
-    fields.Add("playOnEnable", &ParticleSystem::playOnEnable);
     fields.Add("isRealtime", &ParticleSystem::isRealtime);
     fields.Add("order", &ParticleSystem::order);
     fields.Add("tint", &ParticleSystem::tint);
@@ -41,8 +40,6 @@ void ParticleSystem::OnCreate()
 void ParticleSystem::OnEnable()
 {
     Drawable::OnEnable();
-    if (!playOnEnable)
-        return;
     Play();
     for (int step = 0; prewarm > 0 && step < prewarmSteps; ++step)
         Advance(prewarm / prewarmSteps);

@@ -39,7 +39,6 @@ private:
     float duration = 0;
     /// How long it seems to have been playing when it is switched on.
     float prewarm = 0;
-    bool playOnEnable = true;
     bool isRealtime = false;
     int order = 0;
 

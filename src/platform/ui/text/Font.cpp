@@ -1,7 +1,7 @@
 #include "platform/ui/text/Font.h"
 
-#include "platform/base/Log.h"
 #include "platform/base/Singletons.h"
+#include "platform/system/Process.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -46,7 +46,7 @@ struct Fonts::Faces {
         if (!opened[number]) {
             FT_Face face = nullptr;
             if (FT_New_Face(library, fontFiles[number], 0, &face) != 0)
-                Log::Error("Cannot open the font {}", fontFiles[number]);
+                Halt(fmt::format("the font {} cannot be opened", fontFiles[number]));
             opened[number] = face;
         }
         return *opened[number];

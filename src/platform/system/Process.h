@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace Platform {
+
+/// For a damaged installation, with which the game cannot go on: lets the files that are being written be finished,
+/// says why in one line and ends the process with a failure. Any thread but the one that writes files may call it.
+[[noreturn]] void Halt(std::string_view reason);
+
+/// Discards standard error for as long as it lives. System libraries write there about each device that they try.
+class MutedStandardError {
+public:
+    MutedStandardError();
+    ~MutedStandardError();
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+
+private:
+    int original;
+};
+
+} // namespace Platform
