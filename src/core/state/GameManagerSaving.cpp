@@ -7,6 +7,9 @@
 #include "platform/system/Jobs.h"
 #include "platform/system/Screen.h"
 
+#include <map>
+#include <ranges>
+
 namespace CommonLibrary {
 
 using namespace Sorvanta;
@@ -37,6 +40,15 @@ KeyState LoadKey(std::string_view key, SavedState& state)
     return parsed ? KeyState::Loaded : Abandon(key, parsed.Reason());
 }
 
+/// Characters who have lost their cards could never go on a quest again.
+void DealStartingDecks(GameManager& game)
+{
+    for (const int charaId : game.OwnedBattleCharaIds()) {
+        for (const auto& row : MasterDataManager::Instance().GetCharaInitialSpells(charaId))
+            game.AddSpell(row.spellId, charaId);
+    }
+}
+
 template <class Record>
 void Append(std::vector<Record>& list, const std::vector<Record>& more)
 {
@@ -61,19 +73,16 @@ void GameManager::LoadData()
         return;
     Screen::Current().qualityLevel = Screen::highestQualityLevel;
 
-    bool isAnyUnreadable = false;
-    KeyState charas = KeyState::Missing;
-    for (const std::string_view key : SavedState::Keys()) {
-        const KeyState result = LoadKey(key, state);
-        isAnyUnreadable = isAnyUnreadable || result == KeyState::Unreadable;
-        if (key == Define::PREFS_KEY_OWNEDBATTLECHARALIST)
-            charas = result;
-    }
-    if (charas != KeyState::Loaded)
+    std::map<std::string_view, KeyState> outcomes;
+    for (const std::string_view key : SavedState::Keys())
+        outcomes[key] = LoadKey(key, state);
+    if (outcomes[Define::PREFS_KEY_OWNEDSPELLLIST] != KeyState::Loaded)
+        DealStartingDecks(*this);
+    if (const KeyState charas = outcomes[Define::PREFS_KEY_OWNEDBATTLECHARALIST]; charas != KeyState::Loaded)
         JoinFirstCharas(charas == KeyState::Unreadable);
     SettleState();
 
-    if (isAnyUnreadable) {
+    if (std::ranges::count(outcomes | std::views::values, KeyState::Unreadable) > 0) {
         initializedEvent.Add(
             [] { ShowError("セーブデータの一部を読み込めませんでした。\nバックアップがあればリストアできます"); });
     }

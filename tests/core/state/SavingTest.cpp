@@ -287,6 +287,7 @@ TEST_F(SavingTest, AFileThatTheDiskWithheldIsNotOverwrittenInThatRun)
 TEST_F(SavingTest, SavedValuesAreBroughtIntoRange)
 {
     Plant("obc1", R"({"target":[{"id":1,"lv":0,"reviveCount":2000000000,"plusMp":-4,"numberInDeck":9},{"id":1}]})");
+    Plant("os1", R"({"target":[]})");
     Plant("pi1", R"({"currentLoginBonusNo":2147483647,"nextBackupValidTime":9223372036854775807})");
     Plant("ks1", R"({"bgmVolume":-1,"seVolume":8.5,"spellAutoDisposeRarity":6})");
 
@@ -315,6 +316,19 @@ TEST_F(SavingTest, IdsWithoutAReleasedRowAreUnlistedButStayInTheSave)
     MasterDataManager::Instance().SetUnReleasedDataAvailable(true);
     Game().RefreshReleasedData();
     EXPECT_EQ(Game().FindOwnedSpell(SmallTables::unreleasedCard)->charaId, 1);
+}
+
+TEST_F(SavingTest, CharactersWhoseCardsAreLostGetTheirStartingDecksBack)
+{
+    const size_t startingCount = Game().OwnedSpellList().size();
+    Game().FindOwnedBattleChara(1)->lv = 9;
+    Save();
+    Plant("os1", R"({"target":[{"id":)");
+
+    Restart();
+    EXPECT_EQ(Game().FindOwnedBattleChara(1)->lv, 9);
+    EXPECT_THAT(Game().OwnedSpellList(),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::SizeIs(startingCount)));
 }
 
 TEST_F(SavingTest, ARestoreReplacesAllButTheExchangeCounts)
