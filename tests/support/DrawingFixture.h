@@ -17,15 +17,18 @@ protected:
     {
         Screen::Current().size = {100, 100};
         for (const char* blend : {"Opaque", "Alpha"}) {
-            engine.WriteAsset(fmt::format("materials/{}.xml", blend),
-                              fmt::format(R"(<Material shader="Toon" blend="{}"><Float name="_Unlit" value="1"/></Material>)", blend));
+            engine.WriteAsset(
+                fmt::format("materials/{}.xml", blend),
+                fmt::format(R"(<Material shader="Toon" blend="{}"><Float name="_Unlit" value="1"/></Material>)",
+                            blend));
         }
     }
     ~DrawingFixture() override { EXPECT_THAT(engine.log.Errors(), testing::IsEmpty()); }
 
     Camera& AddCamera(std::string_view effects = "")
     {
-        constexpr auto xml = R"(<Object position="0 0 -5"><Camera fieldOfView="90" backgroundColor="#000000"/>{}</Object>)";
+        constexpr auto xml =
+            R"(<Object position="0 0 -5"><Camera fieldOfView="90" backgroundColor="#000000"/>{}</Object>)";
         return *engine.Instantiate(fmt::format(xml, effects)).GetComponent<Camera>();
     }
 

@@ -40,7 +40,10 @@ struct EnumInfo {
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { InfoOf(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value)
+{
+    InfoOf(value);
+};
 
 /// The member's name, or the empty text for a value that is no member.
 template <NamedEnum E>

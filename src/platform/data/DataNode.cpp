@@ -63,7 +63,8 @@ Result<DataNode> DataNode::Parse(std::string_view xml, std::string file)
 {
     const Converter converter(xml, std::move(file));
     pugi::xml_document document;
-    if (const auto parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8); !parsed)
+    if (const auto parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+        !parsed)
         return converter.At(parsed.offset).Blame(parsed.description());
     return converter.Convert(document.document_element(), 0);
 }

@@ -88,7 +88,8 @@ Status Overlay(DataNode& base, DataNode top);
 DataNode* FindCounterpart(DataNode& base, const DataNode& child, size_t inheritedCount)
 {
     for (DataNode& candidate : std::span(base.children).first(inheritedCount)) {
-        if (candidate.name == child.name && (!IsObject(child) || (child.Find("name") && candidate.Get("name") == child.Get("name"))))
+        if (candidate.name == child.name &&
+            (!IsObject(child) || (child.Find("name") && candidate.Get("name") == child.Get("name"))))
             return &candidate;
     }
     return nullptr;
@@ -99,7 +100,8 @@ Status OverlayObjectChild(DataNode& base, DataNode child, size_t inheritedCount)
     if (child.name == "Override") {
         const std::string path = child.Take("path");
         DataNode* target = FindObject(base, path);
-        return target ? Overlay(*target, std::move(child)) : child.origin.Blame(fmt::format("no object \"{}\" to override", path));
+        return target ? Overlay(*target, std::move(child))
+                      : child.origin.Blame(fmt::format("no object \"{}\" to override", path));
     }
     if (DataNode* counterpart = FindCounterpart(base, child, inheritedCount))
         return Overlay(*counterpart, std::move(child));

@@ -19,7 +19,10 @@
 namespace Platform {
 
 template <class T>
-concept Described = requires { &T::Describe; };
+concept Described = requires
+{
+    &T::Describe;
+};
 
 template <class T>
 const FieldList& FieldsOf();
@@ -63,15 +66,15 @@ const AssetType& AssetTypeOf()
 {
     static const AssetType type = [] {
         AssetType made{typeid(T), "", ".xml", [](const std::string& path) -> Result<Asset<void>> {
-            if constexpr (requires { T::Load(path); }) {
-                const auto loaded = T::Load(path);
-                return loaded ? Result<Asset<void>>(*loaded) : loaded.Error();
-            } else {
-                auto asset = std::make_shared<T>();
-                const Status status = ReadDataFile(path, FieldsOf<T>(), asset.get());
-                return status ? Result<Asset<void>>(asset) : status.Error();
-            }
-        }};
+                           if constexpr (requires { T::Load(path); }) {
+                               const auto loaded = T::Load(path);
+                               return loaded ? Result<Asset<void>>(*loaded) : loaded.Error();
+                           } else {
+                               auto asset = std::make_shared<T>();
+                               const Status status = ReadDataFile(path, FieldsOf<T>(), asset.get());
+                               return status ? Result<Asset<void>>(asset) : status.Error();
+                           }
+                       }};
         if constexpr (requires { T::assetFolder; })
             made.folder = T::assetFolder;
         if constexpr (requires { T::assetExtension; })

@@ -95,7 +95,8 @@ void MeshRenderer::DrawShadow(const View& view, ParticleBatch& batch) const
     Vector3 center = (!joints.empty() && joints.front().bone ? *joints.front().bone : Object()).Position();
     center.y = level.Position().y + shadowLift;
     const float radius = shadowRadius * level.LossyScale().x;
-    batch.Add({center, worldRight * radius, worldForward * radius, batch.shadowShape, shadowColor, 0, shadowBias}, view);
+    batch.Add({center, worldRight * radius, worldForward * radius, batch.shadowShape, shadowColor, 0, shadowBias},
+              view);
 }
 
 } // namespace Platform

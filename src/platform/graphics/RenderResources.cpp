@@ -26,8 +26,9 @@ Mesh MakeDome()
             const Vector2 turns(static_cast<float>(column) / columns - 0.5f, height * (1 + 2 * std::abs(height)) / 12);
             const Vector2 angles = turns * 2.0f * std::numbers::pi_v<float>;
             const float reach = std::cos(angles.y);
-            vertices.push_back({.position = {reach * std::sin(angles.x), std::sin(angles.y), reach * std::cos(angles.x)},
-                                .uv = turns});
+            vertices.push_back(
+                {.position = {reach * std::sin(angles.x), std::sin(angles.y), reach * std::cos(angles.x)},
+                 .uv = turns});
             const uint32_t here = row * (columns + 1) + column;
             const uint32_t above = here + columns + 1;
             if (row < rows && column < columns)
@@ -48,8 +49,11 @@ bool IsSoftwareDevice()
 } // namespace
 
 RenderResources::RenderResources()
-    : depthNormals(Shader::Find("DepthNormals")), isSoftware(IsSoftwareDevice()), quad(Mesh::MakeQuad()),
-      dome(MakeDome()), toon(Shader::Find("Toon"))
+    : depthNormals(Shader::Find("DepthNormals")),
+      isSoftware(IsSoftwareDevice()),
+      quad(Mesh::MakeQuad()),
+      dome(MakeDome()),
+      toon(Shader::Find("Toon"))
 {
 }
 

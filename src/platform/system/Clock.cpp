@@ -46,9 +46,13 @@ DateTime DateTime::FromTicks(Ticks ticks)
     ticks = std::clamp<Ticks>(ticks, 0, latestTicks);
     const chrono::year_month_day date{chrono::sys_days(chrono::days(ticks / ticksPerDay - unixEpoch / ticksPerDay))};
     const auto part = [ticks](Ticks unit, Ticks whole) { return static_cast<int>(ticks % whole / unit); };
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day())), part(ticksPerHour, ticksPerDay),
-            part(ticksPerMinute, ticksPerHour), part(ticksPerSecond, ticksPerMinute), part(ticksPerMillisecond, ticksPerSecond)};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            part(ticksPerHour, ticksPerDay),
+            part(ticksPerMinute, ticksPerHour),
+            part(ticksPerSecond, ticksPerMinute),
+            part(ticksPerMillisecond, ticksPerSecond)};
 }
 
 Ticks DateTime::ToTicks() const

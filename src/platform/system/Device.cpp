@@ -64,8 +64,11 @@ Status LaunchSystemBrowser(const std::string& url)
 } // namespace
 
 Device::Device()
-    : language(SystemLanguage()), dataFolder(UserFolder("XDG_DATA_HOME", ".local/share")),
-      cacheFolder(UserFolder("XDG_CACHE_HOME", ".cache")), isNetworkReachable(IsAnyInterfaceUp), launchBrowser(LaunchSystemBrowser)
+    : language(SystemLanguage()),
+      dataFolder(UserFolder("XDG_DATA_HOME", ".local/share")),
+      cacheFolder(UserFolder("XDG_CACHE_HOME", ".cache")),
+      isNetworkReachable(IsAnyInterfaceUp),
+      launchBrowser(LaunchSystemBrowser)
 {
 }
 

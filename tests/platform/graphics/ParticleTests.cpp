@@ -27,7 +27,8 @@ TEST_F(ParticleTest, AOneShotEmitsWhatIsDueAndPlaysUntilItsLastParticleDies)
 
 TEST_F(ParticleTest, ALoopDiesOutWhenItStopsLoopingAndCanBePlayedAgain)
 {
-    ParticleSystem& system = Add(R"(<ParticleSystem loop="true" prewarm="2"><Emitter shape="Dot" burst="1" lifetime="0.8"/></ParticleSystem>)");
+    ParticleSystem& system = Add(
+        R"(<ParticleSystem loop="true" prewarm="2"><Emitter shape="Dot" burst="1" lifetime="0.8"/></ParticleSystem>)");
     EXPECT_GT(system.ParticleCount(), 0);
     engine.StepSeconds(3);
     system.loop = false;
@@ -55,7 +56,8 @@ TEST_F(ParticleTest, ParticlesShareOneDrawCallAndShowThroughAFigureOnlyByTheirBi
 
 TEST_F(ParticleTest, AnUnknownShapeIsAnErrorOfTheTemplate)
 {
-    const auto parsed = Template::Parse(R"(<Object><ParticleSystem><Emitter shape="Teapot"/></ParticleSystem></Object>)");
+    const auto parsed =
+        Template::Parse(R"(<Object><ParticleSystem><Emitter shape="Teapot"/></ParticleSystem></Object>)");
     EXPECT_THAT(parsed.Reason(), testing::HasSubstr("Teapot"));
 }
 

@@ -44,7 +44,8 @@ TEST_F(RendererTest, SmoothEdgesBlendTheBorderPixels)
 {
     AddCamera().smoothEdges = true;
     AddSquare({0, 0, 0}, red).SetLocalEulerAngles({0, 0, 20});
-    EXPECT_TRUE(std::ranges::any_of(Renderer::Instance().Capture().pixels, [](Pixel p) { return p.r > 50 && p.r < 200; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(Renderer::Instance().Capture().pixels, [](Pixel p) { return p.r > 50 && p.r < 200; }));
 }
 
 TEST_F(RendererTest, ACameraSeesOnlyItsLayersAndWhatIsRunning)
@@ -74,7 +75,8 @@ TEST_F(RendererTest, CanvasesLieBetweenTheWorldAndTheCamerasOverThem)
         void Draw(Vector2Int) override { Gpu::Clear(blue); }
     } cover;
     Renderer::Instance().SetCanvasPass(&cover);
-    engine.Instantiate(R"(<Object position="0 0 -5"><Camera orthographicSize="5" layers="UI" backdrop="Nothing" overCanvases="true"/></Object>)");
+    engine.Instantiate(
+        R"(<Object position="0 0 -5"><Camera orthographicSize="5" layers="UI" backdrop="Nothing" overCanvases="true"/></Object>)");
     AddCamera();
     AddSquare({0, 0, 0}, red);
     AddSquare({3, 0, 0}, green).layer = Layer::UI;
@@ -95,9 +97,9 @@ TEST_F(RendererTest, AMaterialNeverInheritsThePropertiesOfTheLastOneDrawn)
 
 TEST_F(RendererTest, EveryShaderCompilesWithEachOfItsKeywords)
 {
-    const std::map<std::string, int> passCounts{{"Toon", 2},       {"Sky", 1},          {"Snow", 1},
-                                                {"Particles", 1},  {"ScreenTint", 1},   {"DepthNormals", 1},
-                                                {"Pencil", 1},     {"ColorGrading", 1}, {"PencilContour", 4}};
+    const std::map<std::string, int> passCounts{{"Toon", 2},      {"Sky", 1},          {"Snow", 1},
+                                                {"Particles", 1}, {"ScreenTint", 1},   {"DepthNormals", 1},
+                                                {"Pencil", 1},    {"ColorGrading", 1}, {"PencilContour", 4}};
     for (const auto& [name, passCount] : passCounts) {
         const Asset<Shader> shader = Shader::Find(name);
         for (int pass = 0; pass < passCount; ++pass) {

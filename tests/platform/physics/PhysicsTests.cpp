@@ -22,7 +22,8 @@ TEST_F(PhysicsTest, ARayHitsTheNearestRunningColliderWithinItsReach)
     EXPECT_EQ(cast({{9, 0, -5}}), "Wall 9.0");
     EXPECT_EQ(cast({{0, 3, -5}}), "nothing");
     EXPECT_EQ(cast({{0, 0, 9}}), "nothing");
-    EXPECT_THAT(Physics::Raycast(camera.ScreenPointToRay(camera.WorldToScreenPoint({6, 1, 4})))->point, IsNear(6, 1, 4));
+    EXPECT_THAT(Physics::Raycast(camera.ScreenPointToRay(camera.WorldToScreenPoint({6, 1, 4})))->point,
+                IsNear(6, 1, 4));
     world.Find("Ball")->GetComponent<Collider>()->SetEnabled(false);
     EXPECT_EQ(cast({{0, 0, -5}}), "Wall 9.0");
 }

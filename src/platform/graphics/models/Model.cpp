@@ -41,7 +41,8 @@ void Model::AddObjects(size_t index, GameObject& parent, std::vector<Ref<GameObj
         AddObjects(child, object, objects);
 }
 
-void Model::AddDrawables(const ModelFile::Node& node, GameObject& object, std::span<const Ref<GameObject>> objects) const
+void Model::AddDrawables(const ModelFile::Node& node, GameObject& object,
+                         std::span<const Ref<GameObject>> objects) const
 {
     for (const ModelFile::Surface& surface : node.surfaces) {
         auto& renderer = object.AddComponent<MeshRenderer>();

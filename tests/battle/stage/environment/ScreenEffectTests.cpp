@@ -62,12 +62,14 @@ TEST_F(ScreenEffectTest, AContourWithoutItsShaderLeavesThePictureAlone)
 TEST_F(ScreenEffectTest, SnowFollowsTheCameraAndItsDriftStaysInsideTheCube)
 {
     AddCamera().Object().SetPosition({500, 0, 0});
-    auto& snow = *engine.Instantiate(R"(<Object><MeshRenderer material="Snow"/><Snow/></Object>)").GetComponent<MeshRenderer>();
+    auto& snow =
+        *engine.Instantiate(R"(<Object><MeshRenderer material="Snow"/><Snow/></Object>)").GetComponent<MeshRenderer>();
     engine.Step(2);
     EXPECT_EQ(snow.mesh->Vertices().size(), 32000);
     EXPECT_THAT(snow.SharedMaterial()->GetVector("_TargetPosition"), IsNear(500, 0, 16));
     EXPECT_NEAR(snow.SharedMaterial()->GetVector("_MoveTotal").y, 32 - 2.0f / 60, 0.001f);
-    EXPECT_GT(std::ranges::count_if(Renderer::Instance().Capture().pixels, [](Pixel pixel) { return pixel.r > 100; }), 50);
+    EXPECT_GT(std::ranges::count_if(Renderer::Instance().Capture().pixels, [](Pixel pixel) { return pixel.r > 100; }),
+              50);
 }
 
 } // namespace
