@@ -5,10 +5,11 @@
 #include <SDL.h>
 
 #ifdef __SANITIZE_ADDRESS__
-/// Mesa's software renderer loses track of some of the code that it compiles.
+/// Mesa's software renderer loses track of some of the code that it compiles, and the system bus library that SDL
+/// opens on a desktop keeps a buffer until the process ends.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:swrast_dri.so\nleak:libLLVM\n";
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libdbus-1.so\n";
 }
 #endif
 
