@@ -1,3 +1,4 @@
+#include "battle/rules/BattleModel.h"
 #include "core/state/GameManager.h"
 #include "driver/Shortcuts.h"
 #include "platform/base/Strings.h"
@@ -52,7 +53,9 @@ void Draw(PlayDriver& game)
 void Fight(PlayDriver& game, int questId)
 {
     Shortcuts::EnterBattle(game, questId);
-    game.Tap("Auto");
+    // The switch remembers its state from the last battle.
+    if (!BattleModel::Instance().IsAutoBattleMode())
+        game.Tap("Auto");
     for (int frame = 0; !game.Reach("ToQuest"); frame += framesBetweenDrawings) {
         if (frame > longestBattleFrames)
             throw Harness::PlayFailure(
