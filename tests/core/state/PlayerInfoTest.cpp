@@ -58,6 +58,17 @@ TEST_F(PlayerInfoTest, TheTutorialOnlyMovesForwardThroughItsTwoSteps)
     EXPECT_TRUE(player.IsTutorialBattleHelpShown());
 }
 
+TEST_F(PlayerInfoTest, TheAutoSellRarityGoesRoundThroughOff)
+{
+    SettingInfo settings;
+    std::vector<int> rarities;
+    for (int i = 0; i < 6; ++i) {
+        settings.ShiftSpellAutoDisposeRarity();
+        rarities.push_back(settings.spellAutoDisposeRarity);
+    }
+    EXPECT_THAT(rarities, testing::ElementsAre(1, 2, 3, 4, 0, 1));
+}
+
 TEST_F(PlayerInfoTest, ACodeIsFixedOnlyOnceABackupHasBeenMade)
 {
     player.GenerateBackupUserCodePassword();
