@@ -249,6 +249,38 @@ TEST_F(SavingTest, DamagedFilesAreKeptAsideAndTheRestIsLoaded)
         EXPECT_TRUE(FileContent(fmt::format("{}.damaged-{}", file.string(), i + 1)) == damaged[i]) << i;
 }
 
+TEST_F(SavingTest, EveryFileMayBeCutOffGarbledOrWronglyTyped)
+{
+    StartWithOneStepSaved();
+    const std::map<std::string_view, size_t> stepOf{{"oi1", 0}, {"sr1", 1}, {"qp1", 2}, {"pi1", 3}};
+    for (const std::string_view key : SavedState::Keys()) {
+        SCOPED_TRACE(key);
+        const fs::path file = SaveFolder() / fmt::format("{}.dat", key);
+        const std::string sound = FileContent(file).value();
+        const bool isList = StringFastPrefs::Get(key)->starts_with(R"({"target")");
+        Plant(key, isList ? R"({"target":[7]})" : "[]");
+        const std::string damaged[] = {sound.substr(0, sound.size() / 2), std::string(sound).replace(8, 8, "AAAAAAAA"),
+                                       FileContent(file).value()};
+
+        for (size_t i = 0; i < std::size(damaged); ++i) {
+            home.Write(file.lexically_relative(home.Path()), damaged[i]);
+            Restart();
+            std::array<int, 4> expected{1, 1, 1, 1};
+            if (stepOf.contains(key))
+                expected[stepOf.at(key)] = 0;
+            EXPECT_EQ(Steps(), expected) << i;
+            EXPECT_THAT(Game().OwnedBattleCharaIds(), ElementsAre(1, 3));
+            Save();
+            engine->Step(3);
+            EXPECT_THAT(notices, ElementsAre(HasSubstr("読み込めませんでした"))) << i;
+            EXPECT_EQ(FileContent(fmt::format("{}.damaged-{}", file.string(), i + 1)), damaged[i]);
+        }
+        home.Write(file.lexically_relative(home.Path()), sound);
+    }
+    Restart();
+    EXPECT_THAT(Steps(), Wholly(1));
+}
+
 TEST_F(SavingTest, ASaveFromAnotherDeviceStartsANewGameWithOneNotice)
 {
     StartWithOneStepSaved();
