@@ -162,9 +162,12 @@ TEST_F(SequenceManagerTest, ABattleReturnsToTheScreenThatStartedIt)
 
 TEST_F(SequenceManagerTest, NothingElseHappensInAnyFrameOfAMove)
 {
-    ASSERT_TRUE(game.TryTap("ToGacha"));
-    game.WaitUntil(TransitionManager::IsOnTransition, "the curtain");
+    const Vector2 toGacha = game.Reach("ToGacha").ValueOr({-1, -1});
+    game.TapAt(toGacha);
+    game.TapAt(toGacha);
+    ASSERT_TRUE(TransitionManager::IsOnTransition());
     while (TransitionManager::IsOnTransition()) {
+        game.TapAt(toGacha);
         ASSERT_FALSE(game.TryTap("ToExchange"));
         Sequencer().ChangeScene(Exchange);
         Sequencer().Back();

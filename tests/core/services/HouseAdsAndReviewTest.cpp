@@ -1,7 +1,9 @@
 #include "core/services/AdManager.h"
+#include "core/services/LocalNotificationManager.h"
 #include "core/services/ReviewManager.h"
 #include "core/state/GameManager.h"
 #include "driver/PlayDriver.h"
+#include "platform/services/NativeBridge.h"
 #include "platform/system/Deployment.h"
 #include "platform/system/Device.h"
 
@@ -61,6 +63,19 @@ TEST(ReviewManagerTest, OpensTheStorePageOrSaysThatThereIsNone)
         EXPECT_EQ(game.IsShown("OkPopup"), url.empty());
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://store.example/sorvanta"));
+}
+
+TEST(LocalNotificationManagerTest, CallsTheNativePartWithItsArgumentsInItsOrder)
+{
+    Harness::PlayDriver game({.firstScene = "Loading"});
+    std::vector<NativeCall> calls;
+    Singleton<NativeBridge>().handler = [&](const NativeCall& call) { calls.push_back(call); };
+
+    LocalNotificationManager::SendNotification("灯がともりました", 3600);
+    LocalNotificationManager::ClearNotification();
+    const std::string nativeClass = "jp.vorel.duskgrove3d.LocalNotification";
+    EXPECT_THAT(calls, testing::ElementsAre(NativeCall{nativeClass, "sendNotification", {3600, 1, "灯がともりました"}},
+                                            NativeCall{nativeClass, "clearNotification", {1}}));
 }
 
 } // namespace
