@@ -176,12 +176,22 @@ TEST_F(ActionTest, FallsAndEndurance)
          {},
          "P0 casts P0:Death† P0:Revive | refresh | gauge 1",
          THEN(p[0].hp == 500)},
+        {"a revival of all who stand heals them and lifts their entries", Spell(Own(Revive, 100, Target::All)),
+         GIVEN(p[1].hp = 500; p[1].AddSick(Foe(Poison, 0)); p[1].AddBuffDebuff(Own(Power, 100)); p[2].SetAsDead()),
+         "P0 casts P0:Revive P1:Revive | refresh | gauge 1",
+         THEN(p[1].hp == 600 && !p[1].IsSick() && p[1].buffDebuffList.empty() && p[2].hp == 0)},
         {"the weakest revival stands the unit up", Spell(Own(Revive, 1, Target::HpMpZero)),
          GIVEN(p[2].SetAsDead(); p[2].AddSick(Foe(Poison, 0))), "P0 casts P2:Revive | refresh | gauge 1",
          THEN(p[2].hp == 1 && p[2].mp == 1 && !p[2].IsSick())},
         {"the winning blow ends the action", Attack(10000, 3),
-         GIVEN(BattleModel::Instance().IncrementWave(); p[0].AddSick(Foe(Poison, 0))),
-         "P0 attacks E0:hp-1000† E1:hp-1000† E2:hp-1000† | focus E | refresh"},
+         GIVEN(BattleModel::Instance().IncrementWave(); BattleModel::Instance().lastActedCharaIndex = 2;
+               p[0].AddSick(Foe(Poison, 0))),
+         "P0 attacks E0:hp-1000† E1:hp-1000† E2:hp-1000† | focus E | refresh",
+         THEN(BattleModel::Instance().lastActedCharaIndex == 0)},
+        {"beating an earlier wave goes on", Attack(10000, 3),
+         GIVEN(BattleModel::Instance().lastActedCharaIndex = 2; p[0].AddSick(Foe(Poison, 0))),
+         "P0 attacks E0:hp-1000† E1:hp-1000† E2:hp-1000† | focus E | refresh | show P0:hp-100 | gauge 1",
+         THEN(BattleModel::Instance().lastActedCharaIndex == 2)},
     });
 }
 
