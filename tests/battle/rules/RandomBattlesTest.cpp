@@ -86,10 +86,14 @@ void ExpectSoundTurn(const BattleModel& model)
     std::set<std::pair<bool, int>> fallen;
     for (const BattleScriptRecord& step : model.ScriptInfo().CommandList()) {
         for (const auto* side : {&step.script.battleCharaDataList, &step.script.enemyCharaDataList}) {
-            for (const BattleUnitState& unit : *side)
+            for (const BattleUnitState& unit : *side) {
                 ASSERT_TRUE(unit.hp >= 0 && unit.hp <= unit.maxHp && unit.mp >= 0 && unit.mp <= unit.maxMp);
+                ASSERT_TRUE(unit.awakingPoint >= 0 && unit.awakingPoint <= Define::AWAKING_MAX_POINT);
+            }
         }
         for (const BattleReceiverEffectData& record : step.script.receiverEffectDataList) {
+            ASSERT_TRUE(step.script.GetUnitData(record.isPlayer, record.index))
+                << "names nobody: " << Transcript(model);
             const std::pair unit(record.isPlayer, record.index);
             const bool isAttackFall =
                 step.scriptType == BattleScriptType::Attack && record.IsHpDamage() && record.isDead;
