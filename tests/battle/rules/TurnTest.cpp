@@ -230,6 +230,21 @@ TEST_F(TurnTest, ADoubleWipeWinsOnlyTheLastWave)
     EXPECT_EQ(wipe(), BattleOutcome::Win);
 }
 
+TEST_F(TurnTest, AReleasedModelKeepsOnlyTheAutoMode)
+{
+    Start();
+    model.SwitchAutoMode();
+    for (int slot = 0; slot < 3; ++slot)
+        P(slot).SetAsDead();
+    EXPECT_EQ(model.RandomAliveCharaId(), 0);
+    P(2).hp = P(2).mp = 1;
+    EXPECT_EQ(model.RandomAliveCharaId(), 3);
+
+    model.Release();
+    EXPECT_EQ(std::tuple(model.Wave(), model.Turn(), model.TotalTurn()), std::tuple(0, 0, 0));
+    EXPECT_TRUE(model.CharaDataList().empty() && !model.QuestData() && model.IsAutoBattleMode());
+}
+
 TEST_F(TurnTest, AnUpdateMessageShowsTheStepBeingPlayedAndAtLastTheLiveUnits)
 {
     const int hit = Add(Attack(1000));
