@@ -7,7 +7,7 @@ namespace {
 using enum BattleEffectType;
 using Logic = BattleEffectLogic;
 
-using UnitTest = BattleTest;
+using BattleUnitTest = BattleTest;
 
 OptionalEffect By(Logic logic, OptionalEffect effect)
 {
@@ -15,7 +15,7 @@ OptionalEffect By(Logic logic, OptionalEffect effect)
     return effect;
 }
 
-TEST_F(UnitTest, AnEntryIsFixedWhenMadeAndSignedByItsLogic)
+TEST_F(BattleUnitTest, AnEntryIsFixedWhenMadeAndSignedByItsLogic)
 {
     Start();
     BattleLogicCharaData& unit = P(0);
@@ -38,7 +38,7 @@ TEST_F(UnitTest, AnEntryIsFixedWhenMadeAndSignedByItsLogic)
     EXPECT_EQ(unit.UpdatedSpeed(), 485);
 }
 
-TEST_F(UnitTest, CutsStayWithinTheirBoundsAndChargesAreUsedInOrder)
+TEST_F(BattleUnitTest, CutsStayWithinTheirBoundsAndChargesAreUsedInOrder)
 {
     Start();
     BattleLogicEnemyData& unit = E(0);
@@ -69,7 +69,7 @@ TEST_F(UnitTest, CutsStayWithinTheirBoundsAndChargesAreUsedInOrder)
     EXPECT_EQ(unit.sickList[0].restTurn, 2);
 }
 
-TEST_F(UnitTest, PointsPercentsAndHealsFollowTheirRules)
+TEST_F(BattleUnitTest, PointsPercentsAndHealsFollowTheirRules)
 {
     Start();
     BattleLogicCharaData& chara = P(0);
@@ -101,7 +101,7 @@ TEST_F(UnitTest, PointsPercentsAndHealsFollowTheirRules)
     EXPECT_FALSE(chara.IsAlive());
 }
 
-TEST_F(UnitTest, ASnapshotKeepsTheStateOfItsMoment)
+TEST_F(BattleUnitTest, ASnapshotKeepsTheStateOfItsMoment)
 {
     Start();
     BattleLogicCharaData& chara = P(0);
@@ -116,7 +116,7 @@ TEST_F(UnitTest, ASnapshotKeepsTheStateOfItsMoment)
     EXPECT_EQ(std::tuple(snapshot.hp, snapshot.mp), std::tuple(700, 100));
 }
 
-TEST_F(UnitTest, AnEnemyRowGivesItsTriggeredSpellsThenItsPassiveOne)
+TEST_F(BattleUnitTest, AnEnemyRowGivesItsTriggeredSpellsThenItsPassiveOne)
 {
     using enum EnemyTriggerType;
     auto& row = tables.enemyMaster.param[0];
@@ -134,7 +134,7 @@ TEST_F(UnitTest, AnEnemyRowGivesItsTriggeredSpellsThenItsPassiveOne)
     EXPECT_EQ(spellIds, (std::vector{1, 3, 4}));
 }
 
-TEST(SpellTest, ACardShowsItsPowerEffectsLabelsAndTags)
+TEST(BattleSpellTest, ACardShowsItsPowerEffectsLabelsAndTags)
 {
     Card card = Spell({}, Foe(Poison, 0));
     card.effectValue = -15;
