@@ -74,18 +74,24 @@ bool MeasureBattles()
         return false;
     }
 
-    // The best round is the one that other work on the machine disturbed least.
-    double best = std::numeric_limits<double>::max();
+    // Only a won battle has fought all three waves, so only won battles count. The best round is the one that other
+    // work on the machine disturbed least.
+    double best = 0;
     int turns = 0;
+    int wins = 0;
     for (int round = 0; round < rounds; ++round) {
-        best = std::min(best, Seconds([&] {
-                            for (int battle = 0; battle < battlesPerRound; ++battle) {
-                                party.Fight();
-                                turns += model.TotalTurn();
-                            }
-                        }));
+        int roundWins = 0;
+        const double seconds = Seconds([&] {
+            for (int battle = 0; battle < battlesPerRound; ++battle) {
+                roundWins += party.Fight() == BattleOutcome::Win;
+                turns += model.TotalTurn();
+            }
+        });
+        best = std::max(best, roundWins / seconds);
+        wins += roundWins;
     }
-    Report("battles_per_second", std::floor(battlesPerRound / best));
+    Report("battles_per_second", std::floor(best));
+    Report("won_share", static_cast<double>(wins) / (rounds * battlesPerRound));
     Report("turns_per_battle", static_cast<double>(turns) / (rounds * battlesPerRound));
     return true;
 }

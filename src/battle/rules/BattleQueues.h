@@ -65,12 +65,14 @@ public:
     {
         return HasCurrent() && CurrentType() == BattlePhaseType::PlayerActionSelect;
     }
-    /// Steps back to the previous party member's choice, passing over one who is down.
+    /// Steps back to the previous party member's choice, passing over one who is down or missing.
     void BackToPrev(std::span<const BattleLogicCharaData> charaDataList)
     {
         const int slot = IsPlayerActionSelectPhase() ? CurrentCommand()->CharaIndex() : 0;
-        if (slot > 0)
-            currentIndex = std::max(currentIndex - (charaDataList[slot - 1].IsAlive() ? 1 : 2), 0);
+        if (slot <= 0)
+            return;
+        const bool isPreviousAlive = slot <= std::ssize(charaDataList) && charaDataList[slot - 1].IsAlive();
+        currentIndex = std::max(currentIndex - (isPreviousAlive ? 1 : 2), 0);
     }
 };
 

@@ -86,10 +86,14 @@ void ExpectSoundTurn(const BattleModel& model)
     std::set<std::pair<bool, int>> fallen;
     for (const BattleScriptRecord& step : model.ScriptInfo().CommandList()) {
         for (const auto* side : {&step.script.battleCharaDataList, &step.script.enemyCharaDataList}) {
-            for (const BattleUnitState& unit : *side)
+            for (const BattleUnitState& unit : *side) {
                 ASSERT_TRUE(unit.hp >= 0 && unit.hp <= unit.maxHp && unit.mp >= 0 && unit.mp <= unit.maxMp);
+                ASSERT_TRUE(unit.awakingPoint >= 0 && unit.awakingPoint <= Define::AWAKING_MAX_POINT);
+            }
         }
         for (const BattleReceiverEffectData& record : step.script.receiverEffectDataList) {
+            ASSERT_TRUE(step.script.GetUnitData(record.isPlayer, record.index))
+                << "names nobody: " << Transcript(model);
             const std::pair unit(record.isPlayer, record.index);
             const bool isAttackFall =
                 step.scriptType == BattleScriptType::Attack && record.IsHpDamage() && record.isDead;
@@ -107,6 +111,7 @@ TEST_F(RandomBattlesTest, KeepTheInvariantsAndTheChecksum)
     uint64_t checksum = 0xcbf29ce484222325;
     std::set<BattleEffectType> castEffects;
     std::set<BattleTargetType> castTargets;
+    std::set<BattleTargetType> effectTargets;
     std::set<BattleOutcome> outcomes;
     for (int seed = 1; seed <= 150 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
@@ -115,12 +120,14 @@ TEST_F(RandomBattlesTest, KeepTheInvariantsAndTheChecksum)
         const auto onTurnResolved = [&](const BattleModel& model) {
             ExpectSoundTurn(model);
             Fold(checksum, Transcript(model));
-            const BattleScript& last = model.ScriptInfo().CommandList().back().script;
-            Fold(checksum, kept.emplace_back(last, last.ToString()).second);
+            for (const BattleScriptRecord& step : model.ScriptInfo().CommandList())
+                kept.emplace_back(step.script, step.script.ToString());
+            Fold(checksum, kept.back().second);
             for (const auto& [charaId, spellId] : model.CharaSelectedSpellDict()) {
                 const Card& card = tables.spellcardMaster.param[spellId - 1];
                 castEffects.insert({card.optionalEffectType1, card.optionalEffectType2});
                 castTargets.insert(card.targetType);
+                effectTargets.insert({card.optionalTargetType1, card.optionalTargetType2});
             }
         };
         outcomes.insert(BattleSimulation{.onTurnResolved = onTurnResolved, .maxTurns = 40}.Play());
@@ -130,6 +137,7 @@ TEST_F(RandomBattlesTest, KeepTheInvariantsAndTheChecksum)
 
     EXPECT_EQ(castEffects.size(), MembersOf<BattleEffectType>().size());
     EXPECT_EQ(castTargets.size(), MembersOf<BattleTargetType>().size());
+    EXPECT_EQ(effectTargets.size(), MembersOf<BattleTargetType>().size());
     EXPECT_TRUE(outcomes.contains(BattleOutcome::Win) && outcomes.contains(BattleOutcome::Lose));
     // A change that is meant to leave the rules alone must leave this number alone.
     EXPECT_EQ(checksum, 17011812886842550055u);

@@ -56,6 +56,27 @@ TEST_F(TurnTest, UnitsActBySpeedAsItStandsAtEachPick)
     EXPECT_EQ(Order({hit, revive, hit, hit, hit, hit}), "E2 P1 P2 E1 E0 ");
 }
 
+TEST_F(TurnTest, AWholeTurnPlaysEachActionInFullThenTheTurnEnd)
+{
+    const int hit = Add(Attack(1500));
+    const int poison = Add(Spell(Foe(Poison, 0)));
+    const int regenerate = Add(Spell(Own(HpAutoHeal, 100, Target::All, 2)));
+    const int strike = Add(Attack(1000));
+    Start();
+
+    Order({hit, poison, regenerate, strike, strike, strike});
+
+    EXPECT_EQ(Transcript(model), "P0 attacks E0:hp-150 | refresh | gauge 1"
+                                 " | P1 casts E0:Poison E1:Poison E2:Poison | refresh | gauge 1"
+                                 " | P2 casts P0:+HpAutoHeal P1:+HpAutoHeal P2:+HpAutoHeal | refresh | gauge 1"
+                                 " | E0 attacks P0:hp-100 | refresh | show E0:hp-100"
+                                 " | E1 attacks P0:hp-100 | refresh | show E1:hp-100"
+                                 " | E2 attacks P0:hp-100 | refresh | show E2:hp-100"
+                                 " | show P0:hp+100 P1:hp+100 P2:hp+100");
+    EXPECT_EQ(std::tuple(P(0).hp, P(0).mp, E(0).hp), std::tuple(800, 90, 750));
+    EXPECT_EQ(std::tuple(P(0).buffDebuffList[0].restTurn, E(1).sickList[0].restTurn), std::tuple(1, 2));
+}
+
 TEST_F(TurnTest, TheTurnEndsWithAutoHealsRecoveryAndCountDown)
 {
     Start();
@@ -209,6 +230,21 @@ TEST_F(TurnTest, ADoubleWipeWinsOnlyTheLastWave)
     EXPECT_EQ(wipe(), BattleOutcome::Win);
 }
 
+TEST_F(TurnTest, AReleasedModelKeepsOnlyTheAutoMode)
+{
+    Start();
+    model.SwitchAutoMode();
+    for (int slot = 0; slot < 3; ++slot)
+        P(slot).SetAsDead();
+    EXPECT_EQ(model.RandomAliveCharaId(), 0);
+    P(2).hp = P(2).mp = 1;
+    EXPECT_EQ(model.RandomAliveCharaId(), 3);
+
+    model.Release();
+    EXPECT_EQ(std::tuple(model.Wave(), model.Turn(), model.TotalTurn()), std::tuple(0, 0, 0));
+    EXPECT_TRUE(model.CharaDataList().empty() && !model.QuestData() && model.IsAutoBattleMode());
+}
+
 TEST_F(TurnTest, AnUpdateMessageShowsTheStepBeingPlayedAndAtLastTheLiveUnits)
 {
     const int hit = Add(Attack(1000));
@@ -232,19 +268,20 @@ TEST_F(TurnTest, GoingBackLandsOnTheChoiceOfALivingMember)
     };
     Start();
     BattleModelPhaseInfo& phases = model.PhaseInfo();
-    const auto backFrom = [&](int from) {
+    const auto backFrom = [&](int from, int partySize = 3) {
         phases.Clear();
         for (int slot = 0; slot < 3; ++slot)
             phases.Add(std::make_shared<Choice>(slot));
         while (phases.CurrentIndex() < from)
             phases.MoveToNext();
-        phases.BackToPrev(model.CharaDataList());
+        phases.BackToPrev(model.CharaDataList().first(partySize));
         return phases.CurrentIndex();
     };
 
     EXPECT_EQ(backFrom(0), 0);
     EXPECT_EQ(backFrom(2), 1);
     EXPECT_EQ(backFrom(3), 3);
+    EXPECT_EQ(backFrom(2, 1), 0);
     P(1).mp = 0;
     EXPECT_EQ(backFrom(2), 0);
 }
