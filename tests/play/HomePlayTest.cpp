@@ -106,6 +106,7 @@ TEST_F(HomePlayTest, TheGiftGrantsAfterAVideoAndReturnsInAnHour)
     game.Tap("OkCancelPopup/Ok");
     EXPECT_EQ(game.TextOf("Purse"), "0");
     game.Tap("GetItemPopup/Close");
+    EXPECT_EQ(game.TextOf("Purse"), "7") << "the header follows the stock at once";
 
     RestartToHome();
     EXPECT_EQ(game.TextOf("Purse"), "7");

@@ -2,6 +2,8 @@
 
 #include "battle/rules/BattleModel.h"
 #include "core/story/ScenarioManager.h"
+#include "outgame/deck/CharaModel.h"
+#include "outgame/growth/EnhanceModel.h"
 
 namespace Sorvanta {
 namespace {
@@ -38,6 +40,10 @@ TEST_F(StartPlayTest, FirstStartLeadsThroughTheTutorialToHomeAndTheSecondResumes
     game.Tap("ToQuest");
     game.Tap("AreaRow");
     EXPECT_EQ(game.FindAll("QuestRow").size(), 2);
+    game.Tap("QuestRow[1]");
+    game.Tap("Sortie");
+    game.WaitFor("Battle");
+    EXPECT_EQ(BattleModel::Instance().QuestData()->Id(), 2);
 }
 
 TEST_F(StartPlayTest, QuittingInThePrologueSkipsTheTutorial)
@@ -101,6 +107,29 @@ TEST_F(StartPlayTest, TheShellFollowsTheScreenInFront)
     EXPECT_EQ(game.TextOf("Header/SceneName"), "Home");
     EXPECT_FALSE(game.IsShown("Footer"));
     EXPECT_TRUE(game.Reach("ToQuest"));
+}
+
+TEST_F(StartPlayTest, TheShellOffersGrowthAndPartyOnlyWhereNoCharacterHasBeenChosen)
+{
+    const struct {
+        SceneType screen;
+        bool offersGrowth, offersParty;
+    } screens[]{
+        {SceneType::QuestArea, true, true},    {SceneType::Gacha, true, true},
+        {SceneType::EnhanceList, false, true}, {SceneType::CharaDeck, true, false},
+        {SceneType::Enhance, false, false},    {SceneType::Revive, false, false},
+        {SceneType::SorceryUp, false, false},  {SceneType::CharaSelect, false, false},
+        {SceneType::SpellDeck, false, false},
+    };
+    Shortcuts::EnterHome(game);
+    EnhanceModel::Instance().SetSelectedCharaId(1);
+    CharaModel::Instance().SetSelectedCharaIdAndDeckNo(1, 1);
+    for (const auto& [screen, offersGrowth, offersParty] : screens) {
+        Shortcuts::Open(game, screen);
+        EXPECT_EQ(game.IsShown("Footer/Enhance"), offersGrowth) << NameOf(screen);
+        EXPECT_EQ(game.IsShown("Footer/Deck"), offersParty) << NameOf(screen);
+        EXPECT_TRUE(game.Reach("Footer/Back")) << NameOf(screen);
+    }
 }
 
 } // namespace

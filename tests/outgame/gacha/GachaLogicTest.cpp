@@ -69,6 +69,40 @@ TEST_F(GachaLogic, SeededDrawsFollowBothWeights)
         EXPECT_NEAR(counts[id], draws * share, 4 * std::sqrt(draws * share * (1 - share))) << "reward " << id;
 }
 
+TEST_F(GachaLogic, TheGamesGroupsDrawAsTheirTablesWeighThem)
+{
+    constexpr int draws = 20'000;
+    Game().AddBattleChara(2, 0);
+    for (const auto& row : MasterDataManager::Instance().GachaGroupMaster()) {
+        SCOPED_TRACE(row.name);
+        const GachaGroupData group(row.id);
+        int rarityTotal = 0;
+        std::map<int, int> rewardTotals;
+        for (const GachaRarityData& rarity : group.gachaRarityList)
+            rarityTotal += rarity.Master()->weight;
+        for (const GachaRewardData& reward : group.gachaRewardList)
+            rewardTotals[reward.Master()->rewardRarity] += reward.Master()->rewardWeight;
+        std::map<int, double> shares;
+        for (const GachaRarityData& rarity : group.gachaRarityList) {
+            for (const GachaRewardData& reward : group.gachaRewardList) {
+                if (reward.Master()->rewardRarity == rarity.Master()->rarity)
+                    shares[reward.RewardItemData().TypeId()] += double(rarity.Master()->weight) / rarityTotal *
+                                                                reward.Master()->rewardWeight /
+                                                                rewardTotals[rarity.Master()->rarity];
+            }
+        }
+
+        std::map<int, int> counts;
+        Random::Global().Seed(11);
+        for (int i = 0; i < draws; ++i)
+            ++counts[GachaLogicExecutor::DoGacha(group.gachaRarityList, group.gachaRewardList).obtainedItem->TypeId()];
+        for (const auto& [typeId, share] : shares)
+            EXPECT_NEAR(counts[typeId], draws * share, 4 * std::sqrt(draws * share * (1 - share)) + 1) << typeId;
+        for (const auto& [typeId, count] : counts)
+            EXPECT_TRUE(shares.contains(typeId)) << typeId << " was drawn " << count << " times";
+    }
+}
+
 TEST_F(GachaLogic, RollsOnlyAmongWhatCanBeGivenAndOtherwiseChargesNothing)
 {
     struct Case {
