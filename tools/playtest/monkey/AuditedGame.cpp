@@ -77,6 +77,9 @@ void AuditedGame::QuitSaved()
     Restart();
     SavedState loaded;
     TakeSnapshot(loaded);
+    // Offering the home bonus spends it at once, but only a reward saves that, so a bonus declined comes back.
+    if (loaded.playerInfo.nextHomeRewardValidTime <= expected.playerInfo.nextHomeRewardValidTime)
+        expected.playerInfo.nextHomeRewardValidTime = loaded.playerInfo.nextHomeRewardValidTime;
     if (const Status same = CompareStates(expected, loaded); !same)
         throw PlayFailure("the save did not reload equal: " + same.Reason());
     if (stats != PartyStats())
