@@ -17,6 +17,7 @@
 #include "content/loading/ResourceLoadManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/audio/VoiceManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/scenes/SequenceManager.h"
 #include "core/state/GameManager.h"
 #include "core/story/QuestScenarioInfo.h"
@@ -29,6 +30,8 @@
 
 namespace Sorvanta {
 namespace {
+
+constexpr std::string_view localizationCategory = "Battle";
 
 BattleUIScene& UI()
 {
@@ -74,8 +77,11 @@ void SkipCameraWork()
 void ConfirmRetreat()
 {
     const auto retreat = [] { SequenceManager::Instance().MoveToMainScene(); };
-    PopupManager::Instance().Open<OkCancelPopup>()->SetUp("確認", "退却しますか？", "退却", "バトル再開", retreat,
-                                                          true);
+    const auto text = [](std::string_view japanese) {
+        return LocalizationManager::GetLocalizedStringOr(localizationCategory, japanese);
+    };
+    PopupManager::Instance().Open<OkCancelPopup>()->SetUp(text("確認"), text("退却しますか？"), text("退却"),
+                                                          text("バトル再開"), retreat, true);
 }
 
 } // namespace
