@@ -14,10 +14,10 @@
 #include "battle/stage/ui/BattleUIChara.h"
 #include "battle/stage/ui/BattleUIEffect.h"
 #include "battle/stage/ui/BattleUIEnemy.h"
+#include "battle/stage/ui/BattleWidgetParts.h"
 #include "content/loading/ResourceLoadManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/audio/VoiceManager.h"
-#include "core/localization/LocalizationManager.h"
 #include "core/scenes/SequenceManager.h"
 #include "core/state/GameManager.h"
 #include "core/story/QuestScenarioInfo.h"
@@ -30,8 +30,6 @@
 
 namespace Sorvanta {
 namespace {
-
-constexpr std::string_view localizationCategory = "Battle";
 
 BattleUIScene& UI()
 {
@@ -77,11 +75,8 @@ void SkipCameraWork()
 void ConfirmRetreat()
 {
     const auto retreat = [] { SequenceManager::Instance().MoveToMainScene(); };
-    const auto text = [](std::string_view japanese) {
-        return LocalizationManager::GetLocalizedStringOr(localizationCategory, japanese);
-    };
-    PopupManager::Instance().Open<OkCancelPopup>()->SetUp(text("確認"), text("退却しますか？"), text("退却"),
-                                                          text("バトル再開"), retreat, true);
+    PopupManager::Instance().Open<OkCancelPopup>()->SetUp(BattleText("確認"), BattleText("退却しますか？"),
+                                                          BattleText("退却"), BattleText("バトル再開"), retreat, true);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "battle/rules/BattleModel.h"
 #include "battle/stage/ui/BattleWidgetParts.h"
 #include "core/base/AnimatorExtension.h"
-#include "core/localization/LocalizationManager.h"
 #include "core/scenes/SequenceManager.h"
 #include "core/ui/QuestMissionListElement.h"
 #include "core/ui/items/RewardItemIcon.h"
@@ -16,7 +15,6 @@ namespace Sorvanta {
 namespace {
 
 constexpr int proceedThrottleFrames = 5;
-constexpr std::string_view localizationCategory = "Battle";
 
 } // namespace
 
@@ -33,7 +31,7 @@ void BattleResultWinUI::Describe(Fields<BattleResultWinUI>& fields)
 
 void BattleResultWinUI::SetUp(const BattleModel& battleModel, Action /*onCompleted*/)
 {
-    const std::string turns = LocalizationManager::GetLocalizedStringOr(localizationCategory, "経過ターン：{0}");
+    const std::string turns = BattleText("経過ターン：{0}");
     turnText->SetText(ReplaceAll(turns, "{0}", std::to_string(battleModel.TotalTurn())));
     if (const std::optional<QuestData>& quest = battleModel.QuestData()) {
         if (battleModel.IsItemDropped() && quest->dropItem)
