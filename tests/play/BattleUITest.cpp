@@ -97,6 +97,24 @@ TEST_F(BattleUITest, TheWinPanelListsWhatWasWonAndFourQuickTapsLeaveIt)
     EXPECT_TRUE(TransitionManager::IsOnTransition());
 }
 
+TEST_F(BattleUITest, TheRetreatQuestionAndTheTurnCountSpeakThePlayersLanguage)
+{
+    struct Case {
+        std::string language, question, stay, turns;
+    };
+    for (const Case& each : {Case{"ja", "退却しますか？", "バトル再開", "経過ターン：1"},
+                             Case{"en", "Leave this battle?", "Resume", "Turns: 1"}}) {
+        game.options.language = each.language;
+        game.Restart();
+        EnterFirstChoice();
+        game.Tap("Retreat");
+        EXPECT_EQ(game.TextOf("OkCancelPopup/Message"), each.question) << each.language;
+        game.Tap(fmt::format("OkCancelPopup/'{}'", each.stay));
+        BattleUIScene::Instance()->CommonGroup().ShowResultWinUiAsDisposable({});
+        EXPECT_EQ(game.TextOf("ResultWin/Turns"), each.turns) << each.language;
+    }
+}
+
 } // namespace
 
 } // namespace Sorvanta

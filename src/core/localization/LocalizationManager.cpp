@@ -51,6 +51,12 @@ std::string LocalizationManager::GetLocalizedString(std::string_view category, s
     return {};
 }
 
+std::string LocalizationManager::GetLocalizedStringOr(std::string_view category, std::string_view japaneseText)
+{
+    std::string text = GetLocalizedString(category, japaneseText);
+    return text.empty() ? std::string(japaneseText) : text;
+}
+
 std::string LocalizationManager::GetLocalizedString(std::string_view categoryAndKey)
 {
     const auto parts = Split(categoryAndKey, '.');

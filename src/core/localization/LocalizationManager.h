@@ -24,6 +24,8 @@ bool IsJapanese();
 
 /// The text of the first row with that category and key; empty when there is none.
 std::string GetLocalizedString(std::string_view category, std::string_view key);
+/// The text of the row whose key is that Japanese text, or that text itself when there is none.
+std::string GetLocalizedStringOr(std::string_view category, std::string_view japaneseText);
 /// The same for "category.key"; empty for any other number of dots.
 std::string GetLocalizedString(std::string_view categoryAndKey);
 

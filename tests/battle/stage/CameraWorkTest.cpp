@@ -115,6 +115,41 @@ TEST_F(CameraWorkTest, PlaysActionsOnTimeAndResetsTheRigAtTheEnd)
     EXPECT_EQ(Lens().LocalPosition(), Vector3(0));
 }
 
+TEST_F(CameraWorkTest, EachShowingCallsItsOwnCallbackWithTheValuesOfTheRun)
+{
+    const auto note = [this](std::string event) { events.push_back(std::move(event)); };
+    executor->Initialize(
+        Sorvanta::CameraFocusTrManager::Instance()->FocusTrObjectGroup(),
+        {.showSkillNameUI =
+             [=](bool isPlayer, int spellId, bool isAnotherSpace) {
+                 note(fmt::format("name {} {} {}", isPlayer, spellId, isAnotherSpace));
+             },
+         .showSkillCutInUI = [=](int charaId,
+                                 bool isSpecial) { note(fmt::format("cut-in {} {}", charaId, isSpecial)); },
+         .showEnemySkillCutInUI = [=](int index) { note(fmt::format("enemy cut-in {}", index)); },
+         .showBuffDebuffUI = [=](const ReceiverInfos& shown) { note(fmt::format("buffs {}", shown.size())); },
+         .showSupportCharaCutIn = [=](int spellId) { note(fmt::format("support {}", spellId)); },
+         .showBattleResult = [=] { note("result"); }});
+    WriteAsset("cameraworks/Showings.xml", R"(<CameraWorkObject actorFocusSide="Enemy" isAnotherSpace="true">
+        <Action type="SkillNameUI"/><Action type="SkillCutInUI"/><Action type="EnemySkillCutInUI"/>
+        <Action type="BuffDebuffUI"/><Action type="SupportCharaCutIn"/><Action type="BattleResult"/>
+        <Action type="DamageUI"/></CameraWorkObject>)");
+    const auto loaded = CameraWorkObject::Load("cameraworks/Showings.xml");
+    ASSERT_TRUE(loaded) << loaded.Reason();
+    using enum Sorvanta::BattleReceiverEffectType;
+    executor->Execute(*loaded,
+                      {.actorFocusIndex = 1,
+                       .actorCharaId = 3,
+                       .isAwaking = true,
+                       .skillId = 77,
+                       .receiverUIEffectList = {{.receiverEffectType = Buff}, {.receiverEffectType = HpDamage}}},
+                      {});
+    Step(2);
+    // The damage pop-ups have no callback here, and show nothing.
+    EXPECT_THAT(events, ElementsAre("name false 77 true", "cut-in 3 true", "enemy cut-in 1", "buffs 1", "support 77",
+                                    "result"));
+}
+
 TEST_F(CameraWorkTest, MovesInTheFrameOfTheFocus)
 {
     Run(R"(<Action type="SwitchFocusToReceiver" cameraPos="1 1 0" cameraAimPos="0 0 0"/>

@@ -19,6 +19,10 @@ TEST_F(Localization, TextsComeFromTheFirstExactlyMatchingRow)
     EXPECT_EQ(GetLocalizedString("Menu", "Rest"), "Rest");
     for (const auto* key : {"MenuRest", "Menu.Rest.", "Menu..Rest", "menu.rest", ""})
         EXPECT_EQ(GetLocalizedString(key), "") << key;
+    // A text without a row stands as it is written.
+    Device::Current().language = "ja";
+    EXPECT_EQ(LocalizationManager::GetLocalizedStringOr("Menu", "Rest"), "休む");
+    EXPECT_EQ(LocalizationManager::GetLocalizedStringOr("Menu", "起きる"), "起きる");
 }
 
 TEST_F(Localization, LabelsAndPicturesSwitchOnlyOutsideJapanese)

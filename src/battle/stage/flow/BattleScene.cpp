@@ -14,6 +14,7 @@
 #include "battle/stage/ui/BattleUIChara.h"
 #include "battle/stage/ui/BattleUIEffect.h"
 #include "battle/stage/ui/BattleUIEnemy.h"
+#include "battle/stage/ui/BattleWidgetParts.h"
 #include "content/loading/ResourceLoadManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/audio/VoiceManager.h"
@@ -74,8 +75,8 @@ void SkipCameraWork()
 void ConfirmRetreat()
 {
     const auto retreat = [] { SequenceManager::Instance().MoveToMainScene(); };
-    PopupManager::Instance().Open<OkCancelPopup>()->SetUp("確認", "退却しますか？", "退却", "バトル再開", retreat,
-                                                          true);
+    PopupManager::Instance().Open<OkCancelPopup>()->SetUp(BattleText("確認"), BattleText("退却しますか？"),
+                                                          BattleText("退却"), BattleText("バトル再開"), retreat, true);
 }
 
 } // namespace

@@ -18,8 +18,8 @@ constexpr float criticalDelay = 0.1f;
 /// The effect's label, with the direction after it if the effect has one.
 std::string LabelOf(BattleEffectType effectType, std::string_view direction)
 {
-    return fmt::format("{}{}", BattleDefine::GetEffectTypeString(effectType),
-                       BattleDefine::IsBuffDebuffEffectType(effectType) ? direction : "");
+    return BattleText(fmt::format("{}{}", BattleDefine::GetEffectTypeString(effectType),
+                                  BattleDefine::IsBuffDebuffEffectType(effectType) ? direction : ""));
 }
 
 } // namespace
@@ -138,7 +138,7 @@ void SickImageController::Describe(Fields<SickImageController>& fields)
 
 void SickImageController::SetUp(BattleEffectType effectType, bool isSuccess)
 {
-    sickNameText->SetText(isSuccess ? BattleDefine::GetEffectTypeString(effectType) : "ミス");
+    sickNameText->SetText(BattleText(isSuccess ? BattleDefine::GetEffectTypeString(effectType) : "ミス"));
     DestroyAfterState(*this, {});
 }
 

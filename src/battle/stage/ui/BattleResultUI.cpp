@@ -6,6 +6,7 @@
 #include "core/scenes/SequenceManager.h"
 #include "core/ui/QuestMissionListElement.h"
 #include "core/ui/items/RewardItemIcon.h"
+#include "platform/base/Strings.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -30,7 +31,8 @@ void BattleResultWinUI::Describe(Fields<BattleResultWinUI>& fields)
 
 void BattleResultWinUI::SetUp(const BattleModel& battleModel, Action /*onCompleted*/)
 {
-    turnText->SetText(fmt::format("経過ターン：{}", battleModel.TotalTurn()));
+    const std::string turns = BattleText("経過ターン：{0}");
+    turnText->SetText(ReplaceAll(turns, "{0}", std::to_string(battleModel.TotalTurn())));
     if (const std::optional<QuestData>& quest = battleModel.QuestData()) {
         if (battleModel.IsItemDropped() && quest->dropItem)
             AddReward(*quest->dropItem, false);

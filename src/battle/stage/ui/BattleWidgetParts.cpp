@@ -3,6 +3,7 @@
 #include "content/loading/CommonResourceManager.h"
 #include "core/base/AnimatorExtension.h"
 #include "core/base/TimedStreamExtensions.h"
+#include "core/localization/LocalizationManager.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -14,6 +15,7 @@ namespace Sorvanta {
 namespace {
 
 constexpr Vector2 parkingPlace{5000, 5000};
+constexpr std::string_view localizationCategory = "Battle";
 
 void DestroyAfter(Component& widget, const Stream<>& ended, Action onEnded)
 {
@@ -32,6 +34,11 @@ Vector2 KeptFromTheSides(const GameObject& widget, Vector2 local)
 }
 
 } // namespace
+
+std::string BattleText(std::string_view japanese)
+{
+    return LocalizationManager::GetLocalizedStringOr(localizationCategory, japanese);
+}
 
 void ShowAttribute(Image& image, BattleAttribute attribute)
 {

@@ -21,6 +21,8 @@ constexpr float gaugeCountSeconds = 0.5f;
 /// The normalized time that cuts to the end of an animator's state.
 constexpr float stateEnd = 1;
 
+/// One of the battle's own Japanese texts, in English for a player who does not read Japanese.
+std::string BattleText(std::string_view japanese);
 /// Shows the attribute's letter, or disables the image when it has none.
 void ShowAttribute(Image& image, BattleAttribute attribute);
 /// Colours a cost that would take all of the caster's MP, or most of it. Any other keeps its colour.

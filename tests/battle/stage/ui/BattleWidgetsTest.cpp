@@ -6,6 +6,7 @@
 #include "content/loading/CommonResourceManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/graphics/Camera.h"
+#include "platform/system/Device.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "support/WidgetFixture.h"
@@ -197,6 +198,27 @@ TEST_F(BattleWidgetsTest, ADamageNumberShowsItsDigitsOrAllNinesAndThenGoes)
             expected.push_back(Assets::Load<Sprite>(fmt::format("icons/Digit{}", digit)));
         EXPECT_EQ(shown, expected) << number;
         EXPECT_TRUE(StepUntil([&] { return !popUp; }));
+    }
+}
+
+TEST_F(BattleWidgetsTest, ALabelNamesItsEffectInThePlayersLanguage)
+{
+    struct Case {
+        std::string language, powerUp, speedDown, gloom, miss;
+    };
+    for (const Case& each :
+         {Case{"ja", "攻撃力UP", "速度DOWN", "鬱", "ミス"}, Case{"en", "Power UP", "Speed DOWN", "Gloom", "Miss"}}) {
+        Device::Current().language = each.language;
+        auto& buff = ShowTemplate<BuffDebuffImageController>("battle/BuffDebuff");
+        buff.SetBuffText(BattleEffectType::Power);
+        buff.SetDebuffText(BattleEffectType::Speed);
+        EXPECT_EQ(TextOf(buff, "Buff/Label"), each.powerUp);
+        EXPECT_EQ(TextOf(buff, "Debuff/Label"), each.speedDown);
+        for (const auto& [isSuccess, label] : {std::pair{true, each.gloom}, {false, each.miss}}) {
+            auto& sick = ShowTemplate<SickImageController>("battle/Sick");
+            sick.SetUp(BattleEffectType::Depression, isSuccess);
+            EXPECT_EQ(TextOf(sick, "Label"), label);
+        }
     }
 }
 
