@@ -8,6 +8,7 @@
 #include "platform/system/Jobs.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/drawing/Painter.h"
 
 namespace Bench {
 namespace {
@@ -32,6 +33,10 @@ void DrawAndFinish()
 TimedPlay::TimedPlay()
 {
     costs.reserve(mostFrames);
+    // The window draws from the first frame on, and pictures load differently once anything has been drawn.
+    Frame();
+    if (!Painter::IsInUse())
+        throw Harness::PlayFailure("the first frame draws nothing");
 }
 
 FrameCost TimedPlay::Frame()
