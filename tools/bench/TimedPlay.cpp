@@ -37,6 +37,7 @@ TimedPlay::TimedPlay()
     Frame();
     if (!Painter::IsInUse())
         throw Harness::PlayFailure("the first frame draws nothing");
+    costs.clear();
 }
 
 FrameCost TimedPlay::Frame()
