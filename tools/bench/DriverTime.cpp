@@ -1,5 +1,6 @@
 // Times the game's calls into the GL driver. The definitions here take the place of the driver's entry points for the
-// game's code, and each hands its call on to the driver's own.
+// game's code, and each hands its call on to the driver's own. A call to an entry point missing here would count as the
+// game's own time.
 
 #include "bench/Figures.h"
 
