@@ -9,7 +9,8 @@ namespace {
 
 std::shared_ptr<Texture> AttachTexture(GLenum slot, Vector2Int size, PixelFormat format)
 {
-    auto texture = std::make_shared<Texture>(size, format, TextureOptions{.isSmooth = format != PixelFormat::Depth});
+    auto texture = std::make_shared<Texture>(
+        size, format, TextureOptions{.isSmooth = format != PixelFormat::Depth, .isClearedByOwner = true});
     glFramebufferTexture2D(GL_FRAMEBUFFER, slot, GL_TEXTURE_2D, texture->Handle(), 0);
     return texture;
 }
@@ -40,6 +41,12 @@ RenderTarget::RenderTarget(Vector2Int size, RenderTargetOptions options) : size(
     color = AttachTexture(GL_COLOR_ATTACHMENT0, size, PixelFormat::Rgba);
     if (options.hasDepth)
         depth = AttachTexture(GL_DEPTH_ATTACHMENT, size, PixelFormat::Depth);
+    // Clearing on the device is much quicker than uploading a blank picture, and the whole target is cleared.
+    const bool isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    Gpu::Clear(Color{0, 0, 0, 0});
+    if (isScissored)
+        glEnable(GL_SCISSOR_TEST);
 }
 
 RenderTarget::~RenderTarget()

@@ -100,11 +100,13 @@ void Texture::Upload() const
 {
     GlContext::Current();
     // The device leaves fresh memory as it finds it, and a blank texture must read as blank.
-    waitingPixels.resize(static_cast<std::size_t>(size.x) * size.y, Pixel(0));
+    if (!options.isClearedByOwner)
+        waitingPixels.resize(static_cast<std::size_t>(size.x) * size.y, Pixel(0));
     glGenTextures(1, &handle);
     Bind(uploadUnit);
     const GlFormat gl = ToGl(format);
-    glTexImage2D(GL_TEXTURE_2D, 0, gl.storage, size.x, size.y, 0, gl.channels, gl.type, waitingPixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, gl.storage, size.x, size.y, 0, gl.channels, gl.type,
+                 waitingPixels.empty() ? nullptr : waitingPixels.data());
     ApplyOptions(options);
     waitingPixels = std::vector<Pixel>();
 }

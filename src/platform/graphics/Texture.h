@@ -17,6 +17,8 @@ struct TextureOptions {
     bool repeats = false;
     /// For pictures that are seen much smaller than they are.
     bool hasMipmaps = false;
+    /// For a blank texture that its owner clears before anything reads it, as a render target does: it is not filled.
+    bool isClearedByOwner = false;
 };
 
 /// A picture for shaders to sample; (0, 0) is its top left corner. It may be made on any thread, because nothing
