@@ -119,9 +119,11 @@ int MeasureMemory(Arguments arguments)
     }
 
     const Reading& warm = readings[readings.size() / 2 - 1];
-    const double growth = readings.back().heapMegabytes - warm.heapMegabytes;
-    fmt::print("heap_growth_mb {:.2f}\n", growth);
-    return growth <= mostGrowthMegabytes && readings.back().objects <= warm.objects &&
+    const Reading& last = readings.back();
+    const double heapGrowth = last.heapMegabytes - warm.heapMegabytes;
+    const double residentGrowth = last.residentMegabytes - warm.residentMegabytes;
+    fmt::print("heap_growth_mb {:.2f}\nresident_growth_mb {:.2f}\n", heapGrowth, residentGrowth);
+    return heapGrowth <= mostGrowthMegabytes && residentGrowth <= mostGrowthMegabytes && last.objects <= warm.objects &&
                    game.Engine().log.Errors().empty()
                ? 0
                : 1;
