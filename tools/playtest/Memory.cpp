@@ -73,8 +73,9 @@ void Fight(PlayDriver& game, int questId)
 }
 
 /// The curtain between scenes shows a character picked at random, and the loaders keep every picture that they have
-/// loaded until the game ends: 17 characters of 3 to 9 pictures each, one more every few battles. Loading them all
-/// first keeps that filling out of the measure, which is then left with what battles themselves hold on to.
+/// loaded until the game ends: each playable and support character, of 3 to 9 pictures, one more every few battles.
+/// Loading them all first keeps that filling out of the measure, which is then left with what battles themselves hold
+/// on to.
 void LoadEveryCurtainPortrait(PlayDriver& game)
 {
     std::vector<int> battleCharaIds;
