@@ -8,7 +8,25 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Jobs.h"
 
+#include <malloc.h>
+
 namespace Platform {
+namespace {
+
+/// Blocks from this size up are mapped on their own and go back to the system when freed: the allocator's usual
+/// starting point, below any decoded picture, mesh or sound.
+constexpr size_t smallestMappedBlock = 128 << 10;
+
+} // namespace
+
+Engine::Engine()
+{
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself, the allocator raises the size each time such a block is freed, and then serves blocks of
+    // megabytes from its heap, where what each battle frees stays resident and the process grows battle by battle.
+    mallopt(M_MMAP_THRESHOLD, smallestMappedBlock);
+#endif
+}
 
 Engine::~Engine()
 {

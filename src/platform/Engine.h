@@ -7,7 +7,7 @@ namespace Platform {
 /// The frame loop, and the lifetime of everything in it. Only one exists at a time.
 class Engine {
 public:
-    Engine() = default;
+    Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     /// Waits for the file jobs that were asked for, destroys the scenes, then the objects that outlive scenes, then

@@ -1,4 +1,5 @@
 #include "battle/rules/BattleModel.h"
+#include "content/loading/ResourceLoadManager.h"
 #include "core/state/GameManager.h"
 #include "driver/Shortcuts.h"
 #include "platform/base/Strings.h"
@@ -23,8 +24,9 @@ namespace {
 constexpr std::array questIds{10, 15, 30, 35, 340};
 constexpr int partyLevel = 80;
 constexpr int usualBattleCount = 50;
-/// Caches fill in the first rounds, as each card's effect and each glyph is first seen.
-constexpr size_t warmUpRounds = 2;
+/// Caches fill in the first half of the rounds, as each card's effect and glyph is first seen, and as the software
+/// renderer compiles a variant of its pipeline for each new combination of state; the second half must stay flat.
+constexpr int leastRounds = 4;
 constexpr double mostGrowthMegabytes = 2;
 constexpr int framesBetweenDrawings = 120;
 constexpr int longestBattleFrames = 60'000;
@@ -70,20 +72,41 @@ void Fight(PlayDriver& game, int questId)
     Draw(game);
 }
 
+/// The curtain between scenes shows a character picked at random, and the loaders keep every picture that they have
+/// loaded until the game ends: each playable and support character, of 3 to 9 pictures, one more every few battles.
+/// Loading them all first keeps that filling out of the measure, which is then left with what battles themselves hold
+/// on to.
+void LoadEveryCurtainPortrait(PlayDriver& game)
+{
+    std::vector<int> battleCharaIds;
+    std::vector<int> supportCharaIds;
+    for (const TransitionChara& chara : GameManager::Instance().GetCharaIdsForTransition())
+        (chara.isBattleChara ? battleCharaIds : supportCharaIds).push_back(chara.charaId);
+    ResourceLoadManager& loaders = ResourceLoadManager::Instance();
+    int loading = 2;
+    const auto arrived = [&loading] { --loading; };
+    const Subscription battleCharas =
+        loaders.menuCharaSpriteLoader.LoadResourceListAsObservable(battleCharaIds).Subscribe(arrived);
+    const Subscription supportCharas =
+        loaders.supportCharaLoader.LoadResourceListAsObservable(supportCharaIds).Subscribe(arrived);
+    game.WaitUntil([&loading] { return loading == 0; }, "every portrait of the curtain");
+}
+
 } // namespace
 
 int MeasureMemory(Arguments arguments)
 {
     const int battleCount = arguments.empty() ? usualBattleCount : ParseNumber<int>(arguments[0]).value_or(0);
-    if (battleCount <= static_cast<int>(warmUpRounds * questIds.size()) || battleCount % std::ssize(questIds) != 0)
+    if (battleCount < leastRounds * std::ssize(questIds) || battleCount % std::ssize(questIds) != 0)
         throw Harness::PlayFailure(
-            fmt::format("it takes more than {} whole rounds of {} battles", warmUpRounds, questIds.size()));
+            fmt::format("it takes at least {} whole rounds of {} battles", leastRounds, questIds.size()));
 
     PlayDriver game;
     Shortcuts::EnterHome(game);
     GameManager::Instance().PlayerInfo().ProceedTutorialProgress(TutorialProgress::BattleHelpShown);
     Shortcuts::ClearQuestsUpTo(questIds.back());
     Shortcuts::SetLevels(partyLevel);
+    LoadEveryCurtainPortrait(game);
 
     fmt::print("battles  heap MB  resident MB  objects\n");
     std::vector<Reading> readings;
@@ -96,10 +119,12 @@ int MeasureMemory(Arguments arguments)
         std::fflush(stdout);
     }
 
-    const Reading& warm = readings[warmUpRounds - 1];
-    const double growth = readings.back().heapMegabytes - warm.heapMegabytes;
-    fmt::print("heap_growth_mb {:.2f}\n", growth);
-    return growth <= mostGrowthMegabytes && readings.back().objects <= warm.objects &&
+    const Reading& warm = readings[readings.size() / 2 - 1];
+    const Reading& last = readings.back();
+    const double heapGrowth = last.heapMegabytes - warm.heapMegabytes;
+    const double residentGrowth = last.residentMegabytes - warm.residentMegabytes;
+    fmt::print("heap_growth_mb {:.2f}\nresident_growth_mb {:.2f}\n", heapGrowth, residentGrowth);
+    return heapGrowth <= mostGrowthMegabytes && residentGrowth <= mostGrowthMegabytes && last.objects <= warm.objects &&
                    game.Engine().log.Errors().empty()
                ? 0
                : 1;

@@ -60,6 +60,8 @@ void Mesh::Draw() const
     if (!buffer) {
         buffer = std::make_unique<VertexBuffer>(Layout(), sizeof(MeshVertex));
         buffer->Upload(vertices, triangles);
+        vertices = std::vector<MeshVertex>();
+        triangles = std::vector<uint32_t>();
     }
     buffer->Draw();
 }

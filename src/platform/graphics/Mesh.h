@@ -39,6 +39,7 @@ public:
     /// A unit square about the origin that faces a camera looking along z.
     static Asset<Mesh> MakeQuad();
 
+    /// Until it is first drawn: from then on only the device holds them.
     std::span<const MeshVertex> Vertices() const { return vertices; }
     std::span<const uint32_t> Triangles() const { return triangles; }
     void Draw() const;
@@ -48,8 +49,8 @@ public:
     Bounds bounds;
 
 private:
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> triangles;
+    mutable std::vector<MeshVertex> vertices;
+    mutable std::vector<uint32_t> triangles;
     mutable std::unique_ptr<VertexBuffer> buffer;
 };
 

@@ -71,6 +71,11 @@ Bitmap Halved(const Bitmap& picture)
     return half;
 }
 
+bool FitsAtlas(Vector2Int size)
+{
+    return size.x * size.y <= largestAtlasArea && std::max(size.x, size.y) <= Atlas::side / 2;
+}
+
 } // namespace
 
 /// The decoded picture, premultiplied, and what the device holds of it.
@@ -78,6 +83,8 @@ struct Sprite::Pixels {
     struct Level {
         AtlasSlot slot;
         std::unique_ptr<Texture> texture;
+        /// Once the picture is parted: the pixels of this level, until a texture of its own takes them.
+        Bitmap picture;
     };
 
     Pixels(Bitmap straight, const Rect& middle) : bitmap(std::move(straight))
@@ -123,9 +130,27 @@ struct Sprite::Pixels {
         return true;
     }
 
+    /// The level's pixels for the atlas, which asks for them again each time it has been cleared.
+    Bitmap AtlasPicture(int halvings) const { return isParted ? levels[halvings].picture : Reduced(halvings); }
+
+    /// The level's pixels for a texture of its own, which keeps them on the device, so that they are not held twice.
+    /// No level can be made from one whose pixels have gone, so the picture is parted into all of them first.
+    Bitmap TakePicture(int halvings)
+    {
+        if (!isParted) {
+            levels[0].picture = std::move(bitmap);
+            for (int level = 1; level <= mostHalvings; ++level)
+                levels[level].picture = Halved(levels[level - 1].picture);
+            isParted = true;
+        }
+        return std::move(levels[halvings].picture);
+    }
+
     Bitmap Reduced(int halvings) const { return halvings == 0 ? bitmap : Halved(Reduced(halvings - 1)); }
 
+    /// The whole picture, until it is parted into its levels.
     Bitmap bitmap;
+    bool isParted = false;
     Rect ink;
     bool isOpaque = true;
     bool isHollow = false;
@@ -183,11 +208,10 @@ TextureArea Sprite::Area(Painter& painter, float screenPixelsPerUnit) const
         ++halvings;
     Pixels& decoded = Decoded();
     Pixels::Level& level = decoded.levels[halvings];
-    const Vector2Int size = pixelSize >> halvings;
-    if (size.x * size.y <= largestAtlasArea && std::max(size.x, size.y) <= Atlas::side / 2)
-        return painter.InAtlas(level.slot, [&] { return decoded.Reduced(halvings); });
+    if (FitsAtlas(pixelSize >> halvings))
+        return painter.InAtlas(level.slot, [&] { return decoded.AtlasPicture(halvings); });
     if (!level.texture)
-        level.texture = std::make_unique<Texture>(decoded.Reduced(halvings));
+        level.texture = std::make_unique<Texture>(decoded.TakePicture(halvings));
     return {level.texture.get(), {{0, 1}, {1, 0}}};
 }
 

@@ -188,6 +188,25 @@ TEST_F(UiDrawing, PicturesSurviveTheAtlasFillingUpInMidFrame)
     }
 }
 
+TEST_F(UiDrawing, ALargePictureKeepsItsLookAtEverySizeInAnyOrder)
+{
+    // Big enough for a texture of its own at full size and at half, small enough for the atlas below.
+    Bitmap halves(700, 700, red);
+    for (int y = 0; y < halves.height; ++y)
+        std::fill_n(&halves.At(halves.width / 2, y), halves.width / 2, green);
+    GameObject& canvas = Show("");
+    GameObject& object = GameObject::Create("Picture", canvas);
+    object.AddComponent<Image>().sprite = std::make_shared<Sprite>(std::move(halves));
+    for (const float side : {350.0f, 700.0f, 175.0f, 80.0f, 350.0f, 700.0f}) {
+        object.SetSize(Vector2(side));
+        Capture();
+        const int inside = static_cast<int>(side / 4);
+        EXPECT_EQ(At(-inside, 0), red) << side;
+        EXPECT_EQ(At(inside, 0), green) << side;
+        EXPECT_EQ(At(0, static_cast<int>(side / 2) + 2), black) << side;
+    }
+}
+
 TEST_F(UiDrawing, TheCanvasScalesToOtherScreens)
 {
     GameObject& canvas = Show(Box(R"(name="Corner" anchor="top-right" size="100")", ""));
