@@ -1,7 +1,6 @@
 #include "battle/stage/flow/BattleUIScene.h"
 #include "battle/stage/ui/BattleUICommon.h"
 #include "core/scenes/TransitionManager.h"
-#include "platform/graphics/Camera.h"
 #include "platform/ui/Ui.h"
 #include "play/BattlePlayFixture.h"
 
@@ -19,11 +18,6 @@ protected:
         Shortcuts::ClearQuestsUpTo(questId - 1);
         Enter(questId, 30);
         AwaitChoiceOf(0);
-    }
-
-    static Vector2 EnemyOnScreen(int slot)
-    {
-        return Camera::Main()->WorldToScreenPoint(Slots().FocusTrObjectGroup().EnemyTrs()[slot]->Position() + worldUp);
     }
 
     bool IsTargeted(int slot) const { return game.IsShown(fmt::format("EnemyStatus[{}]/Target", slot)); }
@@ -53,15 +47,15 @@ TEST_F(BattleUITest, OnlyAnUncoveredTapOnALivingEnemyMovesTheTarget)
     EnterFirstChoice();
     game.Hold("CommandItem[0]");
     game.Settle();
-    game.TapAt(EnemyOnScreen(1));
+    Shortcuts::TapEnemy(game, 1);
     game.WaitUntilGone("SkillDetail");
     EXPECT_TRUE(IsTargeted(0));
 
     Battle().EnemyDataList()[2].hp = 0;
-    game.TapAt(EnemyOnScreen(2));
+    Shortcuts::TapEnemy(game, 2);
     EXPECT_TRUE(IsTargeted(0));
 
-    game.TapAt(EnemyOnScreen(1));
+    Shortcuts::TapEnemy(game, 1);
     EXPECT_TRUE(IsTargeted(1));
     EXPECT_FALSE(IsTargeted(0));
 }

@@ -1,12 +1,14 @@
 #include "driver/Shortcuts.h"
 
 #include "battle/rules/BattleModel.h"
+#include "battle/stage/camerawork/CameraFocusTrManager.h"
 #include "content/master/MasterDataManager.h"
 #include "content/records/ItemData.h"
 #include "core/scenes/SequenceManager.h"
 #include "core/scenes/TransitionManager.h"
 #include "core/state/GameManager.h"
 #include "platform/console/DebugConsole.h"
+#include "platform/graphics/Camera.h"
 #include "platform/system/Jobs.h"
 
 namespace Harness::Shortcuts {
@@ -50,6 +52,12 @@ void EnterBattle(PlayDriver& game, int questId)
     BattleModel::Instance().SetQuestInfo(questId, state.FindQuestProgress(questId));
     SequenceManager::Instance().MoveToBattleScene();
     AwaitOpenCurtain(game);
+}
+
+void TapEnemy(PlayDriver& game, int slot)
+{
+    const auto& points = CameraFocusTrManager::Instance()->FocusTrObjectGroup();
+    game.TapAt(Camera::Main()->WorldToScreenPoint(points.EnemyTrs()[slot]->Position() + worldUp));
 }
 
 void TapConsole(PlayDriver& game, std::string_view name)

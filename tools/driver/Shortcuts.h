@@ -15,6 +15,8 @@ void EnterHome(PlayDriver& game);
 void Open(PlayDriver& game, CommonLibrary::SceneType screen);
 /// Starts the quest's battle, with its story counted as read, and waits for the curtain to open on it.
 void EnterBattle(PlayDriver& game, int questId);
+/// Taps an enemy of the battle on show, at the top of its figure, where a finger picks it as the target.
+void TapEnemy(PlayDriver& game, int slot);
 /// Taps the debug console's control of that name, first opening the console if it is shut, and settles.
 void TapConsole(PlayDriver& game, std::string_view name);
 

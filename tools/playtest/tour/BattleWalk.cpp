@@ -5,7 +5,6 @@
 #include "battle/stage/flow/BattleUIScene.h"
 #include "battle/stage/ui/BattleUIEffect.h"
 #include "core/state/GameManager.h"
-#include "platform/graphics/Camera.h"
 #include "platform/streams/MessageBroker.h"
 
 namespace Playtest {
@@ -68,12 +67,6 @@ void ShowEveryPopUp()
     effects.ShowSpellFailedUI(party[2]);
 }
 
-void TapEnemy(Harness::PlayDriver& game, int slot)
-{
-    const auto& points = CameraFocusTrManager::Instance()->FocusTrObjectGroup();
-    game.TapAt(Camera::Main()->WorldToScreenPoint(points.EnemyTrs()[slot]->Position() + worldUp));
-}
-
 void WalkFirstTurn(Walk& walk)
 {
     Harness::PlayDriver& game = walk.game;
@@ -82,7 +75,7 @@ void WalkFirstTurn(Walk& walk)
     ShotAfter(walk, "HelpPopup", 30, "help");
     game.Tap("HelpPopup/Close");
     walk.Shot("ring");
-    TapEnemy(game, 2);
+    Shortcuts::TapEnemy(game, 2);
     game.Step(10);
     walk.Shot("target");
     game.Hold("CommandItem[0]");
