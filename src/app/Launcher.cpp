@@ -10,6 +10,7 @@
 #include "platform/storage/FileSystem.h"
 #include "platform/system/Deployment.h"
 #include "platform/system/Device.h"
+#include "platform/system/Jobs.h"
 #include "platform/window/Window.h"
 
 namespace Sorvanta {
@@ -28,13 +29,18 @@ Status Run(std::string firstScene, const Action& installMore)
     auto window = Window::Open(Deployment::Current().productTitle);
     if (!window)
         return window.Error();
-    if (const auto icon = Bitmap::Decode(AssetFiles::Read("pictures/title/AppIcon.png").ValueOr("")))
-        window->SetIcon(*icon);
     AudioDevice::Current().OpenSpeakers();
 
     InstallGame();
     Call(installMore);
     StartGame(std::move(firstScene));
+    // Decoded in the background, after the first scene's loads, so that it holds up no frame.
+    Jobs::Compute(
+        Jobs::Lane::Assets, [] { return Bitmap::Decode(AssetFiles::Read("pictures/title/AppIcon.png").ValueOr("")); },
+        [](const std::optional<Bitmap>& icon) {
+            if (icon)
+                Window::SetIcon(*icon);
+        });
     window->Run(engine);
     return {};
 }

@@ -25,6 +25,7 @@ public:
     std::optional<RenderState> state;
     GLuint program = 0;
     long drawCalls = 0;
+    long colorClears = 0;
 };
 
 } // namespace Platform

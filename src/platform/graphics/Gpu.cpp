@@ -47,8 +47,10 @@ void SetScissor(std::optional<PixelRect> area)
 void Clear(std::optional<Color> color)
 {
     SetState({.depthWrite = true});
-    if (color)
+    if (color) {
         glClearColor(color->r, color->g, color->b, color->a);
+        ++GlContext::Current().colorClears;
+    }
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
@@ -66,6 +68,11 @@ std::string DeviceName()
 long DrawCallCount()
 {
     return GlContext::Exists() ? GlContext::Current().drawCalls : 0;
+}
+
+long ColorClearCount()
+{
+    return GlContext::Exists() ? GlContext::Current().colorClears : 0;
 }
 
 } // namespace Platform::Gpu

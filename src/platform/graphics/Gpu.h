@@ -49,6 +49,8 @@ void Finish();
 std::string DeviceName();
 /// How many draw calls the process has made.
 long DrawCallCount();
+/// How many times the process has cleared a target's colour.
+long ColorClearCount();
 
 } // namespace Gpu
 } // namespace Platform

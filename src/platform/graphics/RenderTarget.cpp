@@ -71,11 +71,16 @@ void RenderTarget::CopyTo(const RenderTarget& destination, bool withDepth) const
 
 void RenderTarget::CopyToWindow(const PixelRect& area) const
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Gpu::Clear(Color::Black());
+    ClearWindow();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
     glBlitFramebuffer(0, 0, size.x, size.y, area.x, area.y, area.x + area.width, area.y + area.height,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+void RenderTarget::ClearWindow()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Gpu::Clear(Color::Black());
 }
 
 Bitmap RenderTarget::Read() const

@@ -30,8 +30,10 @@ public:
     void Bind() const;
     /// Copies the colours to a target of the same size, and the depth too when asked.
     void CopyTo(const RenderTarget& destination, bool withDepth = false) const;
-    /// Scales the colours into an area of the window.
+    /// Scales the colours into an area of the window, which is black around it.
     void CopyToWindow(const PixelRect& area) const;
+    /// Makes the whole window black.
+    static void ClearWindow();
     /// The colours as an opaque picture.
     Bitmap Read() const;
 

@@ -62,6 +62,7 @@ const RenderTarget& Renderer::DrawFrame()
     frame->Bind();
     if (cameras.begin() == over || cameras.front()->backdrop == Backdrop::Nothing)
         Gpu::Clear(Color::Black());
+    const long clearsBefore = Gpu::ColorClearCount();
     const auto drawCamera = [this](const Camera* camera) { DrawCamera(*camera); };
     const auto drawPass = [&](CanvasPass* pass) {
         frame->Bind();
@@ -74,6 +75,7 @@ const RenderTarget& Renderer::DrawFrame()
     std::for_each(over, cameras.end(), drawCamera);
     drawPass(overlayPass);
     drawCalls = static_cast<int>(Gpu::DrawCallCount() - callsBefore);
+    isBlank = cameras.empty() && drawCalls == 0 && Gpu::ColorClearCount() == clearsBefore;
     return *frame;
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// How many draw calls the last frame took.
     int DrawCalls() const { return drawCalls; }
+    /// Whether nothing at all was drawn into the last frame, which is then black throughout.
+    bool IsBlank() const { return isBlank; }
 
 private:
     struct Turn {
@@ -46,6 +48,7 @@ private:
     std::vector<const Camera*> cameras;
     std::vector<Turn> turns;
     int drawCalls = 0;
+    bool isBlank = false;
 };
 
 } // namespace Platform

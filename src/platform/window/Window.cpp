@@ -117,7 +117,11 @@ void Window::Present()
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
         return;
     const RenderTarget& frame = Renderer::Instance().DrawFrame();
-    frame.CopyToWindow(LetterBox(frame.Size(), PixelSize()));
+    // The first frames are often empty, and scaling one would have a software driver compile shaders for it first.
+    if (Renderer::Instance().IsBlank())
+        RenderTarget::ClearWindow();
+    else
+        frame.CopyToWindow(LetterBox(frame.Size(), PixelSize()));
     SDL_GL_SwapWindow(window);
 }
 

@@ -20,7 +20,8 @@ public:
     /// It must be opened before anything is drawn.
     static Result<Window> Open(const std::string& title);
 
-    void SetIcon(const Bitmap& icon);
+    /// Gives the open window its icon.
+    static void SetIcon(const Bitmap& icon);
     /// Steps the engine, at the screen's target frame rate, until the player closes the window.
     void Run(Engine& engine);
 

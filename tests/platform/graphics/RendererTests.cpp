@@ -84,6 +84,23 @@ TEST_F(RendererTest, CanvasesLieBetweenTheWorldAndTheCamerasOverThem)
     EXPECT_THAT(ColorAt({3, 0, 0}), IsNear(0, 1, 0));
 }
 
+TEST_F(RendererTest, AFrameIsBlankOnlyWhileNothingDrawsOrClearsIntoIt)
+{
+    struct Cover : CanvasPass {
+        void Draw(Vector2Int) override { Gpu::Clear(blue); }
+    } cover;
+    Renderer& renderer = Renderer::Instance();
+    EXPECT_EQ(renderer.Capture().At(5, 5), Pixel(0, 0, 0, 255));
+    EXPECT_TRUE(renderer.IsBlank());
+    renderer.SetCanvasPass(&cover);
+    renderer.DrawFrame();
+    EXPECT_FALSE(renderer.IsBlank());
+    renderer.SetCanvasPass(nullptr);
+    AddCamera();
+    renderer.DrawFrame();
+    EXPECT_FALSE(renderer.IsBlank());
+}
+
 TEST_F(RendererTest, AMaterialNeverInheritsThePropertiesOfTheLastOneDrawn)
 {
     AddCamera();
