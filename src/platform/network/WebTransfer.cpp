@@ -1,10 +1,65 @@
 #include "platform/network/WebTransfer.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cctype>
 
 namespace Platform {
+namespace {
+
+/// The functions of libcurl that transfers call. The library is opened at the first transfer and not linked: with the
+/// libraries that it brings it would add about 10 ms to every launch, and most runs never go online.
+struct Curl {
+    /// Empty when the library or one of its functions cannot be found.
+    static const std::optional<Curl>& Library();
+
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetOption;
+    decltype(&curl_easy_getinfo) easyGetInfo;
+    decltype(&curl_easy_strerror) easyError;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAdd;
+    decltype(&curl_multi_remove_handle) multiRemove;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_slist_append) listAppend;
+    decltype(&curl_slist_free_all) listFree;
+};
+
+const std::optional<Curl>& Curl::Library()
+{
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+        // Never closed: transfers may live until the process ends.
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        bool isWhole = library != nullptr;
+        const auto find = [&](const char* name, auto& function) {
+            using Function = std::remove_reference_t<decltype(function)>;
+            function = isWhole ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
+            isWhole = function != nullptr;
+        };
+        Curl found{};
+        find("curl_easy_init", found.easyInit);
+        find("curl_easy_cleanup", found.easyCleanup);
+        find("curl_easy_setopt", found.easySetOption);
+        find("curl_easy_getinfo", found.easyGetInfo);
+        find("curl_easy_strerror", found.easyError);
+        find("curl_multi_init", found.multiInit);
+        find("curl_multi_cleanup", found.multiCleanup);
+        find("curl_multi_add_handle", found.multiAdd);
+        find("curl_multi_remove_handle", found.multiRemove);
+        find("curl_multi_perform", found.multiPerform);
+        find("curl_multi_info_read", found.multiInfoRead);
+        find("curl_slist_append", found.listAppend);
+        find("curl_slist_free_all", found.listFree);
+        return isWhole ? std::optional(found) : std::nullopt;
+    }();
+    return curl;
+}
+
+} // namespace
 
 struct WebTransfer::Connection {
     static size_t Receive(char* bytes, size_t, size_t count, void* self)
@@ -16,21 +71,35 @@ struct WebTransfer::Connection {
         return count;
     }
 
-    ~Connection() { curl_multi_remove_handle(multi.get(), easy.get()); }
+    explicit Connection(const Curl& curl)
+        : curl(curl),
+          headers(nullptr, curl.listFree),
+          multi(curl.multiInit(), curl.multiCleanup),
+          easy(curl.easyInit(), curl.easyCleanup)
+    {
+    }
+    ~Connection() { curl.multiRemove(multi.get(), easy.get()); }
 
+    const Curl& curl;
     WebRequest request;
     std::string received;
     std::optional<CURLcode> outcome;
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{nullptr, curl_multi_cleanup};
-    std::unique_ptr<CURL, void (*)(CURL*)> easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers;
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi;
+    std::unique_ptr<CURL, void (*)(CURL*)> easy;
 };
 
-WebTransfer::WebTransfer(WebRequest toSend) : connection(std::make_unique<Connection>())
+WebTransfer::WebTransfer(WebRequest toSend)
 {
     constexpr long mostRedirects = 5;
+    const auto& curl = Curl::Library();
+    if (!curl)
+        return;
+    connection = std::make_unique<Connection>(*curl);
     const WebRequest& request = connection->request = std::move(toSend);
-    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(connection->easy.get(), option, value); };
+    const auto set = [this](CURLoption option, auto value) {
+        connection->curl.easySetOption(connection->easy.get(), option, value);
+    };
 
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -54,11 +123,10 @@ WebTransfer::WebTransfer(WebRequest toSend) : connection(std::make_unique<Connec
         set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
     }
     for (const std::string& header : request.headers)
-        connection->headers.reset(curl_slist_append(connection->headers.release(), header.c_str()));
+        connection->headers.reset(curl->listAppend(connection->headers.release(), header.c_str()));
     set(CURLOPT_HTTPHEADER, connection->headers.get());
 
-    connection->multi.reset(curl_multi_init());
-    if (curl_multi_add_handle(connection->multi.get(), connection->easy.get()) != CURLM_OK)
+    if (curl->multiAdd(connection->multi.get(), connection->easy.get()) != CURLM_OK)
         connection->outcome = CURLE_FAILED_INIT;
 }
 
@@ -66,12 +134,12 @@ WebTransfer::~WebTransfer() = default;
 
 bool WebTransfer::Poll()
 {
-    if (connection->outcome)
+    if (!connection || connection->outcome)
         return true;
     int count = 0;
-    if (curl_multi_perform(connection->multi.get(), &count) != CURLM_OK)
+    if (connection->curl.multiPerform(connection->multi.get(), &count) != CURLM_OK)
         connection->outcome = CURLE_FAILED_INIT;
-    else if (const CURLMsg* message = curl_multi_info_read(connection->multi.get(), &count))
+    else if (const CURLMsg* message = connection->curl.multiInfoRead(connection->multi.get(), &count))
         connection->outcome = message->data.result;
     return connection->outcome.has_value();
 }
@@ -79,10 +147,10 @@ bool WebTransfer::Poll()
 float WebTransfer::Progress() const
 {
     constexpr double guessedRest = 1 << 20;
-    if (connection->outcome)
+    if (!connection || connection->outcome)
         return 1;
     curl_off_t length = -1;
-    curl_easy_getinfo(connection->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    connection->curl.easyGetInfo(connection->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     const auto received = static_cast<double>(connection->received.size());
     return static_cast<float>(
         std::min(1.0, received / (length > 0 ? static_cast<double>(length) : received + guessedRest)));
@@ -90,11 +158,13 @@ float WebTransfer::Progress() const
 
 Result<WebResponse> WebTransfer::TakeResponse()
 {
+    if (!connection)
+        return Failure{"the network library (libcurl) cannot be loaded"};
     const CURLcode outcome = connection->outcome.value_or(CURLE_AGAIN);
     if (outcome != CURLE_OK)
-        return Failure{outcome == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(outcome)};
+        return Failure{outcome == CURLE_WRITE_ERROR ? "the answer is too long" : connection->curl.easyError(outcome)};
     long status = 0;
-    curl_easy_getinfo(connection->easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    connection->curl.easyGetInfo(connection->easy.get(), CURLINFO_RESPONSE_CODE, &status);
     return WebResponse{static_cast<int>(status), std::move(connection->received)};
 }
 
