@@ -11,6 +11,13 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:swrast_dri.so\nleak:libLLVM\nleak:libdbus-1.so\n";
 }
+
+/// The sanitizer misreads the thread-local blocks of libraries opened at run time, such as the driver, and crashes
+/// while looking for leaks at exit unless it leaves them alone.
+extern "C" const char* __lsan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace Platform {
