@@ -16,6 +16,8 @@ namespace {
 /// Blocks from this size up are mapped on their own and go back to the system when freed: the allocator's usual
 /// starting point, below any decoded picture, mesh or sound.
 constexpr size_t smallestMappedBlock = 128 << 10;
+/// Free space at the top of the heap, up to this much, is kept for the next frame rather than given back.
+constexpr size_t largestKeptTop = 8 << 20;
 
 } // namespace
 
@@ -25,6 +27,11 @@ Engine::Engine()
     // Left to itself, the allocator raises the size each time such a block is freed, and then serves blocks of
     // megabytes from its heap, where what each battle frees stays resident and the process grows battle by battle.
     mallopt(M_MMAP_THRESHOLD, smallestMappedBlock);
+#endif
+#ifdef M_TRIM_THRESHOLD
+    // Fixing the size above also fixes how much free space may stay at the heap's top at the usual 128 KB, and
+    // giving back and taking again each frame's temporary space there costs frames up to a millisecond.
+    mallopt(M_TRIM_THRESHOLD, largestKeptTop);
 #endif
 }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/World.h"
 #include "platform/system/Jobs.h"
+#include "platform/system/Process.h"
 
 namespace Platform::Scenes {
 namespace {
@@ -19,6 +20,8 @@ SceneHandle BringIn(const Template& description, const std::string& name, Mode m
             Root().Child(Root().ChildCount() - 1).Destroy();
         world.FreeDestroyed();
         AssetCache::DropUnused();
+        // The heap keeps some free space between frames; what the last scene left is given back here.
+        ReturnFreedMemory();
     }
     const SceneHandle scene = GameObject::Create(name, Root());
     if (mode == Mode::Single)

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -18,6 +19,13 @@ void Halt(std::string_view reason)
     std::fflush(stdout);
     // Other threads are still running, so no static may be destroyed.
     std::_Exit(EXIT_FAILURE);
+}
+
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 MutedStandardError::MutedStandardError() : original(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0))
