@@ -40,6 +40,8 @@ private:
 
 /// A copy of the built-in template of that name, kept across scene loads. The game cannot run without it.
 GameObject& InstantiateManager(const std::string& templateName);
+/// Loads the built-in template of that name off the main thread, then calls `make` in a later frame.
+void PrepareManager(const std::string& templateName, Action make);
 
 /// The base of a manager that is made, on first use, from the built-in template of its own name.
 template <class T, class Base = Component>
@@ -54,6 +56,11 @@ public:
         return *Registered::Instance();
     }
     static T& CreateInstance() { return Instance(); }
+    /// Makes it in a coming frame, once its template has loaded in the background, unless it is made first.
+    static void Prepare()
+    {
+        PrepareManager(TypeName(typeid(T)), [] { Instance(); });
+    }
 };
 
 } // namespace CommonLibrary

@@ -1,5 +1,6 @@
 #include "outgame/title/BootScene.h"
 
+#include "core/audio/SoundEffectManager.h"
 #include "core/base/AnimatorExtension.h"
 #include "core/base/TimedStreamExtensions.h"
 #include "core/scenes/ScreenServices.h"
@@ -31,6 +32,8 @@ void BootScene::CreateManagers()
         EventSystemManager::Instance().Initialize();
     LetterBoxManager::Instance().Initialize();
     GameManager::CreateInstance();
+    // Its clips are decoded as its template loads, which would otherwise hold up the frame of the first tap.
+    SoundEffectManager::Prepare();
 }
 
 void BootScene::Start()

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "content/loading/ResourceLoadManager.h"
+#include "core/audio/SoundEffectManager.h"
 #include "core/audio/VoiceManager.h"
 #include "core/state/GameManager.h"
 #include "harness/SteppedEngine.h"
@@ -199,6 +200,19 @@ TEST_F(SoundManagerTest, AnEffectsDelayIsAuthoredAtThirtyFramesAndDiesWithIt)
     effect.Destroy();
     engine.Step(5);
     EXPECT_THAT(Audible(), testing::ElementsAre(testing::HasSubstr("Fire")));
+}
+
+TEST_F(SoundManagerTest, EffectsPreparedAheadAreMadeOnceAfterTheirTemplateHasLoaded)
+{
+    SoundEffectManager::Prepare();
+    EXPECT_FALSE(SoundEffectManager::IsValid());
+    engine.Step();
+    ASSERT_TRUE(SoundEffectManager::IsValid());
+    const SoundEffectManager* made = &SoundEffectManager::Instance();
+    SoundEffectManager::Prepare();
+    engine.Step();
+    EXPECT_EQ(&SoundEffectManager::Instance(), made);
+    EXPECT_EQ(Scenes::Persistent().GetComponentsInChildren<SoundEffectManager>().size(), 1);
 }
 
 } // namespace
