@@ -6,6 +6,7 @@
 #include "platform/system/Jobs.h"
 #include "platform/ui/drawing/Painter.h"
 
+#include <bit>
 #include <cstring>
 
 namespace Platform {
@@ -55,28 +56,56 @@ Result<Vector2Int> ReadPngSize(const std::string& path, std::string_view png)
     return size;
 }
 
-Bitmap Halved(const Bitmap& picture)
-{
-    Bitmap half((picture.width + 1) / 2, (picture.height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        const auto* upper = &picture.At(0, 2 * y).r;
-        const auto* lower = &picture.At(0, std::min(2 * y + 1, picture.height - 1)).r;
-        auto* out = &half.At(0, y).r;
-        for (int x = 0; x < half.width; ++x) {
-            const int right = 4 * std::min(2 * x + 1, picture.width - 1);
-            for (int c = 0; c < 4; ++c)
-                *out++ = (upper[8 * x + c] + upper[right + c] + lower[8 * x + c] + lower[right + c] + 2) / 4;
-        }
-    }
-    return half;
-}
-
 bool FitsAtlas(Vector2Int size)
 {
     return size.x * size.y <= largestAtlasArea && std::max(size.x, size.y) <= Atlas::side / 2;
 }
 
+/// Two pixels side by side as one integer.
+std::uint64_t PairAt(const Pixel* pixels)
+{
+    std::uint64_t pair = 0;
+    std::memcpy(&pair, pixels, sizeof pair);
+    return pair;
+}
+
+/// One pixel taken as both of a pair, as the last column of an odd width is.
+std::uint64_t DoubledAt(const Pixel* pixel)
+{
+    const auto single = std::bit_cast<std::uint32_t>(*pixel);
+    return single | std::uint64_t{single} << 32;
+}
+
+/// The rounded mean of a pair of pixels and the pair below it. Each channel is summed in a lane of 16 bits, so that a
+/// few integer operations average all four at once, without a branch.
+Pixel MeanOfSquare(std::uint64_t upper, std::uint64_t lower)
+{
+    constexpr std::uint64_t everyOtherChannel = 0x00FF00FF00FF00FF;
+    constexpr std::uint64_t rounding = 0x00020002;
+    std::uint64_t even = (upper & everyOtherChannel) + (lower & everyOtherChannel);
+    std::uint64_t odd = (upper >> 8 & everyOtherChannel) + (lower >> 8 & everyOtherChannel);
+    even = (even + (even >> 32) + rounding) >> 2 & everyOtherChannel;
+    odd = (odd + (odd >> 32) + rounding) >> 2 & everyOtherChannel;
+    return std::bit_cast<Pixel>(static_cast<std::uint32_t>(even | odd << 8));
+}
+
 } // namespace
+
+Bitmap Halved(const Bitmap& picture)
+{
+    Bitmap half((picture.width + 1) / 2, (picture.height + 1) / 2);
+    const int pairs = picture.width / 2;
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* upper = &picture.At(0, 2 * y);
+        const Pixel* lower = &picture.At(0, std::min(2 * y + 1, picture.height - 1));
+        Pixel* out = &half.At(0, y);
+        for (int x = 0; x < pairs; ++x)
+            out[x] = MeanOfSquare(PairAt(upper + 2 * x), PairAt(lower + 2 * x));
+        if (picture.width % 2 != 0)
+            out[pairs] = MeanOfSquare(DoubledAt(upper + 2 * pairs), DoubledAt(lower + 2 * pairs));
+    }
+    return half;
+}
 
 /// The decoded picture, premultiplied, and what the device holds of it.
 struct Sprite::Pixels {
