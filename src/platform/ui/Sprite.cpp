@@ -107,22 +107,24 @@ Bitmap Halved(const Bitmap& picture)
     return half;
 }
 
-/// The decoded picture, premultiplied, and what the device holds of it.
+/// The decoded picture, premultiplied, at each of its sizes, and what the device holds of it.
 struct Sprite::Pixels {
     struct Level {
         AtlasSlot slot;
         std::unique_ptr<Texture> texture;
-        /// Once the picture is parted: the pixels of this level, until a texture of its own takes them.
+        /// The pixels of this level, until a texture of its own takes them. The atlas asks for them again each time
+        /// it has been cleared.
         Bitmap picture;
     };
 
-    Pixels(Bitmap straight, const Rect& middle) : bitmap(std::move(straight))
+    Pixels(Bitmap straight, const Rect& middle)
     {
-        const Vector2 size(bitmap.width, bitmap.height);
+        Bitmap& whole = levels[0].picture = std::move(straight);
+        const Vector2 size(whole.width, whole.height);
         Rect inked{size, Vector2(0)};
-        for (int y = 0; y < bitmap.height; ++y) {
+        for (int y = 0; y < whole.height; ++y) {
             const auto [left, right] = PremultiplyRow(y);
-            const Rect row{{left, bitmap.height - y - 1}, {right, bitmap.height - y}};
+            const Rect row{{left, whole.height - y - 1}, {right, whole.height - y}};
             if (!row.IsEmpty())
                 inked = {glm::min(inked.min, row.min), glm::max(inked.max, row.max)};
         }
@@ -130,14 +132,18 @@ struct Sprite::Pixels {
         ink = Rect{(inked.min - 1.0f) / size, (inked.max + 1.0f) / size}.Intersection({{0, 0}, {1, 1}});
         isHollow =
             IsClear(Vector2(middle.min.x, 1 - middle.max.y) * size, Vector2(middle.max.x, 1 - middle.min.y) * size);
+        // Made with the decoding, off the main thread, so that a first draw only copies the level it shows.
+        for (int level = 1; level <= mostHalvings; ++level)
+            levels[level].picture = Halved(levels[level - 1].picture);
     }
 
     /// Gives the columns from the first pixel that shows to just past the last.
     std::pair<int, int> PremultiplyRow(int y)
     {
-        std::pair<int, int> span{bitmap.width, 0};
-        Pixel* row = &bitmap.At(0, y);
-        for (int x = 0; x < bitmap.width; ++x) {
+        Bitmap& whole = levels[0].picture;
+        std::pair<int, int> span{whole.width, 0};
+        Pixel* row = &whole.At(0, y);
+        for (int x = 0; x < whole.width; ++x) {
             Pixel& pixel = row[x];
             if (pixel.a != 0)
                 span = {std::min(span.first, x), x + 1};
@@ -152,34 +158,13 @@ struct Sprite::Pixels {
     bool IsClear(Vector2Int topLeft, Vector2Int bottomRight) const
     {
         for (int y = topLeft.y; y < bottomRight.y; ++y) {
-            const Pixel* row = &bitmap.At(0, y);
+            const Pixel* row = &levels[0].picture.At(0, y);
             if (std::any_of(row + topLeft.x, row + bottomRight.x, [](Pixel pixel) { return pixel.a != 0; }))
                 return false;
         }
         return true;
     }
 
-    /// The level's pixels for the atlas, which asks for them again each time it has been cleared.
-    Bitmap AtlasPicture(int halvings) const { return isParted ? levels[halvings].picture : Reduced(halvings); }
-
-    /// The level's pixels for a texture of its own, which keeps them on the device, so that they are not held twice.
-    /// No level can be made from one whose pixels have gone, so the picture is parted into all of them first.
-    Bitmap TakePicture(int halvings)
-    {
-        if (!isParted) {
-            levels[0].picture = std::move(bitmap);
-            for (int level = 1; level <= mostHalvings; ++level)
-                levels[level].picture = Halved(levels[level - 1].picture);
-            isParted = true;
-        }
-        return std::move(levels[halvings].picture);
-    }
-
-    Bitmap Reduced(int halvings) const { return halvings == 0 ? bitmap : Halved(Reduced(halvings - 1)); }
-
-    /// The whole picture, until it is parted into its levels.
-    Bitmap bitmap;
-    bool isParted = false;
     Rect ink;
     bool isOpaque = true;
     bool isHollow = false;
@@ -235,12 +220,12 @@ TextureArea Sprite::Area(Painter& painter, float screenPixelsPerUnit) const
     int halvings = 0;
     while (halvings < mostHalvings && screenPixelsPerUnit * (2 << halvings) <= pixelsPerUnit)
         ++halvings;
-    Pixels& decoded = Decoded();
-    Pixels::Level& level = decoded.levels[halvings];
+    Pixels::Level& level = Decoded().levels[halvings];
     if (FitsAtlas(pixelSize >> halvings))
-        return painter.InAtlas(level.slot, [&] { return decoded.AtlasPicture(halvings); });
+        return painter.InAtlas(level.slot, [&]() -> const Bitmap& { return level.picture; });
+    // The device keeps the pixels of a texture of its own, so they are not held twice.
     if (!level.texture)
-        level.texture = std::make_unique<Texture>(decoded.TakePicture(halvings));
+        level.texture = std::make_unique<Texture>(std::move(level.picture));
     return {level.texture.get(), {{0, 1}, {1, 0}}};
 }
 
