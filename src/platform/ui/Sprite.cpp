@@ -1,6 +1,7 @@
 #include "platform/ui/Sprite.h"
 
 #include "platform/assets/AssetFiles.h"
+#include "platform/assets/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/data/Fields.h"
 #include "platform/system/Jobs.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int largestAtlasArea = 320 * 320;
 constexpr int mostHalvings = 3;
 constexpr int opaque = 255;
+/// The file beside a folder's pictures that gives their borders and scales.
+constexpr std::string_view sidecarName = "sprites";
 
 struct SidecarEntry {
     static void Describe(Fields<SidecarEntry>& fields)
@@ -232,12 +235,15 @@ TextureArea Sprite::Area(Painter& painter, float screenPixelsPerUnit) const
 Status Sprite::ReadSidecar()
 {
     const std::filesystem::path file(path);
-    const std::string sidecarPath = file.parent_path() / "sprites.xml";
+    const std::string folder = file.parent_path().string() + "/";
+    const std::string sidecarPath = fmt::format("{}{}{}", folder, sidecarName, AssetTypeOf<Sidecar>().extension);
     if (!AssetFiles::Exists(sidecarPath))
         return {};
-    Sidecar sidecar;
-    if (Status status = ReadDataFile(sidecarPath, FieldsOf<Sidecar>(), &sidecar); !status)
-        return status;
+    // Every picture of the folder reads the same file, so it is read once.
+    const auto loaded = Assets::TryLoadFrom<Sidecar>(folder, sidecarName);
+    if (!loaded)
+        return loaded.Error();
+    const Sidecar& sidecar = **loaded;
     pixelsPerUnit = sidecar.scale;
     const auto entry = std::ranges::find(sidecar.sprites, file.stem().string(), &SidecarEntry::name);
     if (entry != sidecar.sprites.end()) {
