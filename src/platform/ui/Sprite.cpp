@@ -1,11 +1,13 @@
 #include "platform/ui/Sprite.h"
 
 #include "platform/assets/AssetFiles.h"
+#include "platform/assets/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/data/Fields.h"
 #include "platform/system/Jobs.h"
 #include "platform/ui/drawing/Painter.h"
 
+#include <bit>
 #include <cstring>
 
 namespace Platform {
@@ -15,6 +17,8 @@ namespace {
 constexpr int largestAtlasArea = 320 * 320;
 constexpr int mostHalvings = 3;
 constexpr int opaque = 255;
+/// The file beside a folder's pictures that gives their borders and scales.
+constexpr std::string_view sidecarName = "sprites";
 
 struct SidecarEntry {
     static void Describe(Fields<SidecarEntry>& fields)
@@ -55,45 +59,75 @@ Result<Vector2Int> ReadPngSize(const std::string& path, std::string_view png)
     return size;
 }
 
-Bitmap Halved(const Bitmap& picture)
-{
-    Bitmap half((picture.width + 1) / 2, (picture.height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        const auto* upper = &picture.At(0, 2 * y).r;
-        const auto* lower = &picture.At(0, std::min(2 * y + 1, picture.height - 1)).r;
-        auto* out = &half.At(0, y).r;
-        for (int x = 0; x < half.width; ++x) {
-            const int right = 4 * std::min(2 * x + 1, picture.width - 1);
-            for (int c = 0; c < 4; ++c)
-                *out++ = (upper[8 * x + c] + upper[right + c] + lower[8 * x + c] + lower[right + c] + 2) / 4;
-        }
-    }
-    return half;
-}
-
 bool FitsAtlas(Vector2Int size)
 {
     return size.x * size.y <= largestAtlasArea && std::max(size.x, size.y) <= Atlas::side / 2;
 }
 
+/// Two pixels side by side as one integer.
+std::uint64_t PairAt(const Pixel* pixels)
+{
+    std::uint64_t pair = 0;
+    std::memcpy(&pair, pixels, sizeof pair);
+    return pair;
+}
+
+/// One pixel taken as both of a pair, as the last column of an odd width is.
+std::uint64_t DoubledAt(const Pixel* pixel)
+{
+    const auto single = std::bit_cast<std::uint32_t>(*pixel);
+    return single | std::uint64_t{single} << 32;
+}
+
+/// The rounded mean of a pair of pixels and the pair below it. Each channel is summed in a lane of 16 bits, so that a
+/// few integer operations average all four at once, without a branch.
+Pixel MeanOfSquare(std::uint64_t upper, std::uint64_t lower)
+{
+    constexpr std::uint64_t everyOtherChannel = 0x00FF00FF00FF00FF;
+    constexpr std::uint64_t rounding = 0x00020002;
+    std::uint64_t even = (upper & everyOtherChannel) + (lower & everyOtherChannel);
+    std::uint64_t odd = (upper >> 8 & everyOtherChannel) + (lower >> 8 & everyOtherChannel);
+    even = (even + (even >> 32) + rounding) >> 2 & everyOtherChannel;
+    odd = (odd + (odd >> 32) + rounding) >> 2 & everyOtherChannel;
+    return std::bit_cast<Pixel>(static_cast<std::uint32_t>(even | odd << 8));
+}
+
 } // namespace
 
-/// The decoded picture, premultiplied, and what the device holds of it.
+Bitmap Halved(const Bitmap& picture)
+{
+    Bitmap half((picture.width + 1) / 2, (picture.height + 1) / 2);
+    const int pairs = picture.width / 2;
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* upper = &picture.At(0, 2 * y);
+        const Pixel* lower = &picture.At(0, std::min(2 * y + 1, picture.height - 1));
+        Pixel* out = &half.At(0, y);
+        for (int x = 0; x < pairs; ++x)
+            out[x] = MeanOfSquare(PairAt(upper + 2 * x), PairAt(lower + 2 * x));
+        if (picture.width % 2 != 0)
+            out[pairs] = MeanOfSquare(DoubledAt(upper + 2 * pairs), DoubledAt(lower + 2 * pairs));
+    }
+    return half;
+}
+
+/// The decoded picture, premultiplied, at each of its sizes, and what the device holds of it.
 struct Sprite::Pixels {
     struct Level {
         AtlasSlot slot;
         std::unique_ptr<Texture> texture;
-        /// Once the picture is parted: the pixels of this level, until a texture of its own takes them.
+        /// The pixels of this level, until a texture of its own takes them. The atlas asks for them again each time
+        /// it has been cleared.
         Bitmap picture;
     };
 
-    Pixels(Bitmap straight, const Rect& middle) : bitmap(std::move(straight))
+    Pixels(Bitmap straight, const Rect& middle)
     {
-        const Vector2 size(bitmap.width, bitmap.height);
+        Bitmap& whole = levels[0].picture = std::move(straight);
+        const Vector2 size(whole.width, whole.height);
         Rect inked{size, Vector2(0)};
-        for (int y = 0; y < bitmap.height; ++y) {
+        for (int y = 0; y < whole.height; ++y) {
             const auto [left, right] = PremultiplyRow(y);
-            const Rect row{{left, bitmap.height - y - 1}, {right, bitmap.height - y}};
+            const Rect row{{left, whole.height - y - 1}, {right, whole.height - y}};
             if (!row.IsEmpty())
                 inked = {glm::min(inked.min, row.min), glm::max(inked.max, row.max)};
         }
@@ -101,14 +135,18 @@ struct Sprite::Pixels {
         ink = Rect{(inked.min - 1.0f) / size, (inked.max + 1.0f) / size}.Intersection({{0, 0}, {1, 1}});
         isHollow =
             IsClear(Vector2(middle.min.x, 1 - middle.max.y) * size, Vector2(middle.max.x, 1 - middle.min.y) * size);
+        // Made with the decoding, off the main thread, so that a first draw only copies the level it shows.
+        for (int level = 1; level <= mostHalvings; ++level)
+            levels[level].picture = Halved(levels[level - 1].picture);
     }
 
     /// Gives the columns from the first pixel that shows to just past the last.
     std::pair<int, int> PremultiplyRow(int y)
     {
-        std::pair<int, int> span{bitmap.width, 0};
-        Pixel* row = &bitmap.At(0, y);
-        for (int x = 0; x < bitmap.width; ++x) {
+        Bitmap& whole = levels[0].picture;
+        std::pair<int, int> span{whole.width, 0};
+        Pixel* row = &whole.At(0, y);
+        for (int x = 0; x < whole.width; ++x) {
             Pixel& pixel = row[x];
             if (pixel.a != 0)
                 span = {std::min(span.first, x), x + 1};
@@ -123,34 +161,13 @@ struct Sprite::Pixels {
     bool IsClear(Vector2Int topLeft, Vector2Int bottomRight) const
     {
         for (int y = topLeft.y; y < bottomRight.y; ++y) {
-            const Pixel* row = &bitmap.At(0, y);
+            const Pixel* row = &levels[0].picture.At(0, y);
             if (std::any_of(row + topLeft.x, row + bottomRight.x, [](Pixel pixel) { return pixel.a != 0; }))
                 return false;
         }
         return true;
     }
 
-    /// The level's pixels for the atlas, which asks for them again each time it has been cleared.
-    Bitmap AtlasPicture(int halvings) const { return isParted ? levels[halvings].picture : Reduced(halvings); }
-
-    /// The level's pixels for a texture of its own, which keeps them on the device, so that they are not held twice.
-    /// No level can be made from one whose pixels have gone, so the picture is parted into all of them first.
-    Bitmap TakePicture(int halvings)
-    {
-        if (!isParted) {
-            levels[0].picture = std::move(bitmap);
-            for (int level = 1; level <= mostHalvings; ++level)
-                levels[level].picture = Halved(levels[level - 1].picture);
-            isParted = true;
-        }
-        return std::move(levels[halvings].picture);
-    }
-
-    Bitmap Reduced(int halvings) const { return halvings == 0 ? bitmap : Halved(Reduced(halvings - 1)); }
-
-    /// The whole picture, until it is parted into its levels.
-    Bitmap bitmap;
-    bool isParted = false;
     Rect ink;
     bool isOpaque = true;
     bool isHollow = false;
@@ -206,24 +223,27 @@ TextureArea Sprite::Area(Painter& painter, float screenPixelsPerUnit) const
     int halvings = 0;
     while (halvings < mostHalvings && screenPixelsPerUnit * (2 << halvings) <= pixelsPerUnit)
         ++halvings;
-    Pixels& decoded = Decoded();
-    Pixels::Level& level = decoded.levels[halvings];
+    Pixels::Level& level = Decoded().levels[halvings];
     if (FitsAtlas(pixelSize >> halvings))
-        return painter.InAtlas(level.slot, [&] { return decoded.AtlasPicture(halvings); });
+        return painter.InAtlas(level.slot, [&]() -> const Bitmap& { return level.picture; });
+    // The device keeps the pixels of a texture of its own, so they are not held twice.
     if (!level.texture)
-        level.texture = std::make_unique<Texture>(decoded.TakePicture(halvings));
+        level.texture = std::make_unique<Texture>(std::move(level.picture));
     return {level.texture.get(), {{0, 1}, {1, 0}}};
 }
 
 Status Sprite::ReadSidecar()
 {
     const std::filesystem::path file(path);
-    const std::string sidecarPath = file.parent_path() / "sprites.xml";
+    const std::string folder = file.parent_path().string() + "/";
+    const std::string sidecarPath = fmt::format("{}{}{}", folder, sidecarName, AssetTypeOf<Sidecar>().extension);
     if (!AssetFiles::Exists(sidecarPath))
         return {};
-    Sidecar sidecar;
-    if (Status status = ReadDataFile(sidecarPath, FieldsOf<Sidecar>(), &sidecar); !status)
-        return status;
+    // Every picture of the folder reads the same file, so it is read once.
+    const auto loaded = Assets::TryLoadFrom<Sidecar>(folder, sidecarName);
+    if (!loaded)
+        return loaded.Error();
+    const Sidecar& sidecar = **loaded;
     pixelsPerUnit = sidecar.scale;
     const auto entry = std::ranges::find(sidecar.sprites, file.stem().string(), &SidecarEntry::name);
     if (entry != sidecar.sprites.end()) {

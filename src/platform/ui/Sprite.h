@@ -59,4 +59,8 @@ private:
     mutable std::unique_ptr<Pixels> pixels;
 };
 
+/// The picture at half its size, each pixel the rounded mean of a square of four; an odd last row or column stands in
+/// for the one beyond it.
+Bitmap Halved(const Bitmap& picture);
+
 } // namespace Platform

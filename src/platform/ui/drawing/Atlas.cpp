@@ -6,17 +6,19 @@ namespace {
 /// Shelf heights are multiples of this, so that pictures of nearly one height share a shelf.
 constexpr int shelfStep = 8;
 
-/// The picture with its outermost pixels repeated once, which keeps filtering from reading its neighbours.
-Bitmap WithGutter(const Bitmap& picture)
+/// Puts the picture in `framed` with its outermost pixels repeated once, which keeps filtering from reading its
+/// neighbours. Every pixel is written, so the memory of an earlier picture can be used again.
+void FrameWithGutter(const Bitmap& picture, Bitmap& framed)
 {
-    Bitmap framed(picture.width + 2, picture.height + 2);
+    framed.width = picture.width + 2;
+    framed.height = picture.height + 2;
+    framed.pixels.resize(static_cast<std::size_t>(framed.width) * framed.height);
     for (int y = 0; y < framed.height; ++y) {
         const Pixel* row = &picture.At(0, std::clamp(y - 1, 0, picture.height - 1));
         framed.At(0, y) = row[0];
         std::copy_n(row, picture.width, &framed.At(1, y));
         framed.At(framed.width - 1, y) = row[picture.width - 1];
     }
-    return framed;
 }
 
 } // namespace
@@ -42,7 +44,7 @@ Atlas::Atlas() : texture(Vector2Int(side), PixelFormat::Rgba) {}
 
 bool Atlas::Add(const Bitmap& picture, AtlasSlot& slot)
 {
-    const Bitmap framed = WithGutter(picture);
+    FrameWithGutter(picture, framed);
     const auto corner = packer.Pack({framed.width, framed.height});
     if (!corner)
         return false;

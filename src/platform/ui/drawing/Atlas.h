@@ -52,6 +52,8 @@ private:
     Texture texture;
     ShelfPacker packer{side};
     int generation = 1;
+    /// The picture being added, framed; kept so that adding many pictures in a frame allocates once.
+    Bitmap framed;
 };
 
 } // namespace Platform
