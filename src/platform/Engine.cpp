@@ -16,8 +16,9 @@ namespace {
 /// Blocks from this size up are mapped on their own and go back to the system when freed: the allocator's usual
 /// starting point, below any decoded picture, mesh or sound.
 constexpr size_t smallestMappedBlock = 128 << 10;
-/// Free space at the top of the heap, up to this much, is kept for the next frame rather than given back.
-constexpr size_t largestKeptTop = 8 << 20;
+/// The heap grows by at least this much at a time, and keeps up to this much free space at its top for the frames
+/// to come rather than give it back. Asking the system for more is dear, and space not touched takes no memory.
+constexpr size_t heapStep = 16 << 20;
 
 } // namespace
 
@@ -29,9 +30,10 @@ Engine::Engine()
     mallopt(M_MMAP_THRESHOLD, smallestMappedBlock);
 #endif
 #ifdef M_TRIM_THRESHOLD
-    // Fixing the size above also fixes how much free space may stay at the heap's top at the usual 128 KB, and
-    // giving back and taking again each frame's temporary space there costs frames up to a millisecond.
-    mallopt(M_TRIM_THRESHOLD, largestKeptTop);
+    // Fixing the size above also fixes the heap's steps at the usual 128 KB, and growing it, or giving back and
+    // taking again each frame's temporary space, so often costs frames up to a millisecond.
+    mallopt(M_TRIM_THRESHOLD, heapStep);
+    mallopt(M_TOP_PAD, heapStep);
 #endif
 }
 
