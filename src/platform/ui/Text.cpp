@@ -3,6 +3,7 @@
 #include "platform/base/Singletons.h"
 #include "platform/data/Fields.h"
 #include "platform/scene/Anchoring.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/text/GlyphCache.h"
 
 namespace Platform {
@@ -12,6 +13,17 @@ namespace {
 constexpr float middleHeight = 0.37f;
 constexpr float gradientBottom = -0.05f;
 constexpr float gradientTop = 0.8f;
+
+/// The canvas whose scale the object is drawn at: the topmost one above it.
+const Canvas* DrawingCanvas(const GameObject& object)
+{
+    const Canvas* found = nullptr;
+    for (const GameObject* above = &object; above; above = above->Parent()) {
+        if (const auto* canvas = above->GetComponent<Canvas>())
+            found = canvas;
+    }
+    return found;
+}
 
 } // namespace
 
@@ -41,6 +53,7 @@ void Text::SetText(std::string_view value)
         return;
     text = value;
     readAs.reset();
+    areGlyphsPrepared = false;
 }
 
 void Text::SetNumber(int64_t number)
@@ -64,6 +77,24 @@ void Text::PrepareLayout()
 {
     if (fit != Fit::None)
         FitTo(glm::ceil(PreferredSize()), fit);
+    if (!std::exchange(areGlyphsPrepared, true))
+        PrepareGlyphs();
+}
+
+// Another thread renders the glyphs from the time the text is laid out, which spares the frame that first draws it most
+// of that work. The first drawing is at the canvas's scale.
+void Text::PrepareGlyphs()
+{
+    if (text.empty())
+        return;
+    Flow(SmallestFontSize());
+    if (const Canvas* canvas = DrawingCanvas(Object()))
+        Singleton<GlyphCache>().Prepare(layout.Letters(), layout.FontSize(), canvas->ScaleFactor(), outline);
+}
+
+float Text::SmallestFontSize() const
+{
+    return minFontSize > 0 && fit == Fit::None ? minFontSize : fontSize;
 }
 
 void Text::Flow(float smallest)
@@ -84,7 +115,7 @@ void Text::Draw(Painter& painter, const Surface& surface)
 {
     if (text.empty() || color.a <= 0)
         return;
-    Flow(minFontSize > 0 && fit == Fit::None ? minFontSize : fontSize);
+    Flow(SmallestFontSize());
     const Vector2 corner = surface.rect.min + (surface.rect.Size() - layout.Size()) * align;
     const Rect block{corner, corner + layout.Size()};
     ChooseGlyphScale(surface);

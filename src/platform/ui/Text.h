@@ -64,6 +64,9 @@ private:
 
     /// Brings `layout` up to date, for a font that may shrink to `smallest`.
     void Flow(float smallest);
+    void PrepareGlyphs();
+    /// What the font may shrink to as the text is drawn.
+    float SmallestFontSize() const;
     void ChooseGlyphScale(const Surface& surface);
     void DrawPass(Painter& painter, const Surface& surface, const Rect& block, const Pass& pass) const;
     void DrawLetter(Painter& painter, const Surface& surface, const Letter& letter, Vector2 pen,
@@ -74,6 +77,8 @@ private:
     /// The weight and the richness with which `layout` read the text; none when it has yet to.
     std::optional<std::pair<FontWeight, bool>> readAs;
     std::optional<Flowed> flowed;
+    /// Whether the glyphs of the present text have been asked for ahead of its drawing.
+    bool areGlyphsPrepared = false;
     /// Screen pixels for each unit, as glyphs are rendered and as the text was last drawn.
     float glyphScale = 0;
     float drawnScale = 0;

@@ -1,3 +1,4 @@
+#include "platform/ui/text/GlyphRenderer.h"
 #include "platform/ui/text/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,31 @@ TEST(Fonts, TheFallbackSuppliesMissingSymbols)
     EXPECT_TRUE(Fonts::Instance().Has(U'★'));
     EXPECT_FALSE(Fonts::Instance().Rasterize(U'★', FontWeight::Bold, 24).coverage.empty());
     EXPECT_FALSE(Fonts::Instance().Has(U'\U0001F600'));
+}
+
+// The main thread takes the last glyphs before the other thread is likely to have come to them.
+TEST(GlyphRenderer, GlyphsAreTheSameWhicheverThreadRendersThem)
+{
+    const std::vector<GlyphKey> keys{
+        GlyphKey::For(U'灯', FontWeight::Regular, 28, 0),  GlyphKey::For(U'灯', FontWeight::Regular, 28, 2),
+        GlyphKey::For(U'あ', FontWeight::Heavy, 40.3f, 3), GlyphKey::For(U'★', FontWeight::Bold, 24, 0),
+        GlyphKey::For(U' ', FontWeight::Regular, 28, 2),   GlyphKey::For(U'り', FontWeight::Bold, 30, 1.5f),
+    };
+    GlyphRenderer renderer;
+    std::vector<std::shared_ptr<GlyphOrder>> orders;
+    for (const GlyphKey& key : keys)
+        orders.push_back(std::make_shared<GlyphOrder>(key));
+    renderer.Render(orders);
+
+    const auto renderHere = [](const GlyphKey& key) {
+        const GlyphImage plain = RenderGlyph(Fonts::Instance(), key.Plain(), {});
+        return RenderGlyph(Fonts::Instance(), key, [&]() -> const GlyphImage& { return plain; });
+    };
+    for (size_t i = keys.size(); i-- > 0;) {
+        const GlyphImage expected = renderHere(keys[i]);
+        EXPECT_EQ(orders[i]->Take([&] { return renderHere(keys[i]); }), expected) << i;
+        EXPECT_EQ(expected.coverage.empty(), keys[i].character == U' ') << i;
+    }
 }
 
 } // namespace

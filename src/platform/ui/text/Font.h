@@ -17,6 +17,8 @@ struct GlyphImage {
     int left = 0; ///< Pixels from the pen to the first column.
     int top = 0;  ///< Pixels from the baseline up to the first row.
     std::vector<std::uint8_t> coverage;
+
+    bool operator==(const GlyphImage&) const = default;
 };
 
 /// The typeface in its three weights, backed by a second typeface for the symbols that it lacks.

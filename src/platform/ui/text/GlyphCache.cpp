@@ -3,9 +3,6 @@
 namespace Platform {
 namespace {
 
-constexpr float stepsPerPixel = 4;
-constexpr float largestSize = 512;
-constexpr float widestOutline = 32;
 /// Far more than one screen shows; it keeps a long game from hoarding every glyph that it ever drew.
 constexpr size_t mostEntries = 8192;
 
@@ -20,11 +17,6 @@ Bitmap ToWhite(const GlyphImage& image)
     return picture;
 }
 
-int ToSteps(float pixels, float most)
-{
-    return static_cast<int>(std::clamp(pixels, 0.0f, most) * stepsPerPixel + 0.5f);
-}
-
 } // namespace
 
 GlyphCache::Glyph GlyphCache::Find(Painter& painter, char32_t character, FontWeight weight, float pixelSize,
@@ -32,23 +24,49 @@ GlyphCache::Glyph GlyphCache::Find(Painter& painter, char32_t character, FontWei
 {
     if (entries.size() > mostEntries)
         entries.clear();
-    auto& [image, slot] = Render(character, weight, ToSteps(pixelSize, largestSize), ToSteps(outline, widestOutline));
+    auto& [image, slot, order] = Render(GlyphKey::For(character, weight, pixelSize, outline));
     if (image.coverage.empty())
         return {};
     const Rect bounds{{image.left - 1, image.top - image.height - 1}, {image.left + image.width + 1, image.top + 1}};
     return {bounds, painter.InAtlas(slot, [&image] { return ToWhite(image); })};
 }
 
-GlyphCache::Entry& GlyphCache::Render(char32_t character, FontWeight weight, int sizeSteps, int outlineSteps)
+GlyphCache::Entry& GlyphCache::Render(const GlyphKey& key)
 {
-    const std::uint64_t key = std::uint64_t{character} << 32 | sizeSteps << 16 | outlineSteps << 2 | ToInt(weight);
-    const auto [found, isNew] = entries.try_emplace(key);
+    const auto [found, isNew] = entries.try_emplace(key.Packed());
     Entry& entry = found->second;
-    if (isNew && outlineSteps == 0)
-        entry.image = Fonts::Instance().Rasterize(character, weight, sizeSteps / stepsPerPixel);
-    else if (isNew && character != U' ')
-        entry.image = Dilate(Render(character, weight, sizeSteps, 0).image, outlineSteps / stepsPerPixel);
+    const auto renderHere = [&] {
+        return RenderGlyph(Fonts::Instance(), key, [&]() -> const GlyphImage& { return Render(key.Plain()).image; });
+    };
+    if (isNew)
+        entry.image = renderHere();
+    else if (entry.order)
+        entry.image = std::exchange(entry.order, nullptr)->Take(renderHere);
     return entry;
+}
+
+void GlyphCache::Prepare(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline)
+{
+    for (const Letter& letter : letters) {
+        const GlyphKey key = GlyphKey::For(letter.character, letter.weight, fontSize * letter.scale * pixelsPerUnit,
+                                           outline * pixelsPerUnit);
+        Want(key.Plain());
+        if (key.outlineSteps > 0)
+            Want(key);
+    }
+    if (orders.empty())
+        return;
+    if (!renderer)
+        renderer.emplace();
+    renderer->Render(orders);
+    orders.clear();
+}
+
+void GlyphCache::Want(const GlyphKey& key)
+{
+    const auto [found, isNew] = entries.try_emplace(key.Packed());
+    if (isNew)
+        orders.push_back(found->second.order = std::make_shared<GlyphOrder>(key));
 }
 
 } // namespace Platform
