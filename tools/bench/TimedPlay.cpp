@@ -45,8 +45,11 @@ FrameCost TimedPlay::Frame()
     // In the game, work on other threads goes on beside the frames; only a stepped clock waits for it inside one.
     Jobs::WaitUntilIdle();
     const double driverBefore = DriverSeconds();
-    const double whole =
+    const double waitedBefore = Jobs::WaitedSeconds();
+    const double stepped =
         Seconds([&] { game.Engine().engine.Step(Harness::SteppedEngine::frameSeconds, DrawAndFinish); });
+    // The stepped clock also has the frame wait for the jobs that its own input started.
+    const double whole = stepped - (Jobs::WaitedSeconds() - waitedBefore);
     const FrameCost cost{whole, whole - (DriverSeconds() - driverBefore), Renderer::Instance().DrawCalls()};
     if (costs.size() < mostFrames)
         costs.push_back(cost);

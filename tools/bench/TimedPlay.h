@@ -5,7 +5,7 @@
 namespace Bench {
 
 struct FrameCost {
-    /// The whole frame, with the driver finishing its drawing within it.
+    /// The whole frame, with the driver finishing its drawing within it, but not waiting for the jobs that it started.
     double whole = 0;
     /// The same without the time spent inside the driver's entry points.
     double game = 0;

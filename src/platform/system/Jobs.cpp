@@ -3,6 +3,7 @@
 #include "platform/base/Singletons.h"
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -58,8 +59,16 @@ public:
 
     void WaitUntilIdle(Lane lane)
     {
+        const auto start = std::chrono::steady_clock::now();
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return WorkerOf(lane).queue.empty(); });
+        waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    double WaitedSeconds()
+    {
+        const std::scoped_lock lock(mutex);
+        return waitedSeconds;
     }
 
     bool HasUnreported(Lane lane) { return WorkerOf(lane).unreported > 0; }
@@ -103,6 +112,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable changed;
+    double waitedSeconds = 0;
     std::array<Worker, 2> workers;
     std::vector<Job> finished;
     bool isStopping = false;
@@ -139,6 +149,11 @@ void WaitUntilIdle()
 void WaitUntilIdle(Lane lane)
 {
     Singleton<Scheduler>().WaitUntilIdle(lane);
+}
+
+double WaitedSeconds()
+{
+    return Singleton<Scheduler>().WaitedSeconds();
 }
 
 void Finish(Lane lane)

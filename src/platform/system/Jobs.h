@@ -37,6 +37,10 @@ bool IsInsideJob();
 void WaitUntilIdle();
 void WaitUntilIdle(Lane lane);
 
+/// How long `WaitUntilIdle` has blocked its callers so far, in seconds: under a stepped clock, time that a frame waits
+/// for work that would otherwise go on beside it.
+double WaitedSeconds();
+
 /// Blocks until the lane's jobs, their completions and all the jobs that those start on it are done.
 void Finish(Lane lane);
 
