@@ -2,6 +2,8 @@
 #include "core/ui/ToastManager.h"
 #include "core/ui/popups/OkCancelPopup.h"
 #include "core/ui/popups/OkPopup.h"
+#include "harness/TemporaryFolder.h"
+#include "platform/assets/AssetFiles.h"
 #include "platform/ui/Canvas.h"
 #include "support/WidgetFixture.h"
 
@@ -33,6 +35,23 @@ TEST_F(Popup, TheNewestIsOnTopAndBlocksAllBeneathUntilItHasGone)
     Step(settleFrames);
     EXPECT_FALSE(Popups().HasActivePopup());
     EXPECT_EQ(screenClicks, 0);
+}
+
+TEST_F(Popup, APreparedPopupOpensFromTheTemplateThatWasLoadedAhead)
+{
+    const Harness::TemporaryFolder folder;
+    const std::string path = "templates/popups/OkPopup.xml";
+    std::string prepared = *AssetFiles::Read(path);
+    prepared.replace(prepared.find(R"(name="OkPopup")"), 14, R"(name="Ahead")");
+    folder.Write(path, prepared);
+    AssetFiles::Overlay(folder.Path().string());
+    Popups().Prepare<OkPopup>();
+    Step(1);
+    std::filesystem::remove(folder.Path() / path);
+
+    const Ref<OkPopup> popup = Popups().Open<OkPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Object().name, "Ahead");
 }
 
 TEST_F(Popup, HidingActsOnceAndStopsItsButtons)

@@ -9,6 +9,8 @@
 #include "core/base/AnimatorExtension.h"
 #include "core/base/InputManager.h"
 #include "core/state/GameManager.h"
+#include "core/ui/help/HelpPopup.h"
+#include "core/ui/popups/PopupManager.h"
 #include "platform/data/Fields.h"
 #include "platform/physics/Physics.h"
 #include "platform/streams/MessageBroker.h"
@@ -61,6 +63,9 @@ void BattleCharaActionCommand::SetUp(const BattleLogicCharaData& charaData, bool
     AddRespellItem(charaData.restRespellCount);
     FollowOffsetAngle();
 
+    // The first battle explains itself once the ring has come in, and the explanation loads while it comes.
+    if (!GameManager::Instance().PlayerInfo().IsTutorialBattleHelpShown())
+        PopupManager::Instance().Prepare<HelpPopup>();
     Listen(AnimatorExtension::EndAsObservable(*animator, "Show"), &ShowBattleHelpOnce);
     Listen(EveryFrame(), [this, onEnemySelected = std::move(onEnemySelected)] {
         if (const std::optional<int> index = isClosing ? std::nullopt : TappedEnemyIndex()) {

@@ -2,8 +2,17 @@
 
 #include "core/ui/popups/PopupBase.h"
 #include "platform/assets/Assets.h"
+#include "platform/system/Jobs.h"
 
 namespace Sorvanta {
+namespace {
+
+std::string TemplatePath(const std::string& popupName)
+{
+    return "popups/" + popupName;
+}
+
+} // namespace
 
 void PopupManager::Describe(Fields<PopupManager>& fields)
 {
@@ -22,8 +31,20 @@ Ref<GameObject> PopupManager::Instantiate(const std::string& popupName)
 {
     Asset<Template>& source = templates[popupName];
     if (!source)
-        source = Assets::Load<Template>("popups/" + popupName);
+        source = Assets::Load<Template>(TemplatePath(popupName));
     return source ? source->Instantiate(popupHolderTr) : nullptr;
+}
+
+void PopupManager::Prepare(const std::string& popupName)
+{
+    if (templates.contains(popupName))
+        return;
+    Jobs::Compute(
+        Jobs::Lane::Assets, [popupName] { return Assets::TryLoad<Template>(TemplatePath(popupName)); },
+        [popupName](Result<Asset<Template>> loaded) {
+            if (loaded && IsValid())
+                Instance().templates.try_emplace(popupName, std::move(*loaded));
+        });
 }
 
 } // namespace Sorvanta

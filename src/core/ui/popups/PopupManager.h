@@ -18,6 +18,13 @@ public:
         return RootComponent<T>(Instantiate(TypeName(typeid(T))));
     }
 
+    /// Loads the popup's template in the background, so that opening it in a coming frame reads no files.
+    template <class T>
+    void Prepare()
+    {
+        Prepare(TypeName(typeid(T)));
+    }
+
     /// A popup counts until it has finished hiding.
     bool HasActivePopup() const { return popupHolderTr->ChildCount() > 0; }
     /// Destroys every popup at once, without its animation or its `ClosedEvent`.
@@ -26,6 +33,7 @@ public:
 
 private:
     Ref<GameObject> Instantiate(const std::string& popupName);
+    void Prepare(const std::string& popupName);
 
     Ref<GameObject> popupHolderTr;
     /// Kept, so that only a popup's first opening reads files.
