@@ -8,11 +8,36 @@
 
 namespace {
 
-std::atomic<long> allocations = 0;
+/// Each thread counts its own allocations: a count that all threads shared would take a locked instruction at every
+/// allocation, and that would be timed as the game's own work. A thread's count outlives it.
+struct Count {
+    std::atomic<long> allocations = 0;
+    Count* next = nullptr;
+};
+
+std::atomic<Count*> counts = nullptr;
+
+Count& ThisThreadsCount()
+{
+    thread_local Count* const count = [] {
+        // Not with `new`, which is being defined here.
+        void* memory = std::malloc(sizeof(Count));
+        if (!memory)
+            std::abort();
+        auto* made = new (memory) Count;
+        made->next = counts.load();
+        while (!counts.compare_exchange_weak(made->next, made)) {
+        }
+        return made;
+    }();
+    return *count;
+}
 
 void* Allocate(std::size_t size, std::size_t alignment)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    // Only this thread writes its count, so it needs no read-modify-write.
+    std::atomic<long>& allocations = ThisThreadsCount().allocations;
+    allocations.store(allocations.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     size = std::max<std::size_t>(size, 1);
     void* memory = alignment <= alignof(std::max_align_t)
                        ? std::malloc(size)
@@ -26,7 +51,10 @@ void* Allocate(std::size_t size, std::size_t alignment)
 
 long Bench::Allocations()
 {
-    return allocations.load(std::memory_order_relaxed);
+    long total = 0;
+    for (const Count* count = counts.load(); count; count = count->next)
+        total += count->allocations.load(std::memory_order_relaxed);
+    return total;
 }
 
 void* operator new(std::size_t size)
