@@ -1,6 +1,7 @@
 #include "platform/data/FieldList.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Platform {
 namespace {
@@ -20,8 +21,13 @@ void Retarget(std::function<Result(Object*, Args...)>& operation, void* (*toBase
 
 const Field* FieldList::Find(std::string_view name) const
 {
-    const auto found = std::ranges::find(fields, name, &Field::name);
-    return found == fields.end() ? nullptr : &*found;
+    if (byName.size() != fields.size()) {
+        const auto found = std::ranges::find(fields, name, &Field::name);
+        return found == fields.end() ? nullptr : &*found;
+    }
+    const auto found =
+        std::ranges::lower_bound(byName, name, {}, [&](std::uint32_t place) { return fields[place].name; });
+    return found != byName.end() && fields[*found].name == name ? &fields[*found] : nullptr;
 }
 
 Status FieldList::Read(void* object, const DataNode& node, ReadContext& context) const
@@ -44,37 +50,53 @@ Status FieldList::Read(void* object, const DataNode& node, ReadContext& context)
 
 Status FieldList::ReadAttributes(void* object, const DataNode& node, ReadContext& context) const
 {
+    // Every attribute is matched to its field before any is read, and they are read in the order of the fields.
+    std::vector<std::pair<const Field*, const DataNode::Attribute*>> matches;
+    matches.reserve(node.attributes.size());
     for (const auto& attribute : node.attributes) {
-        if (const Field* field = Find(attribute.name); !field || !field->readText)
+        const Field* field = Find(attribute.name);
+        if (!field || !field->readText)
             return attribute.origin.Blame(fmt::format("{} has no field \"{}\"", node.name, attribute.name));
+        matches.emplace_back(field, &attribute);
     }
-    for (const Field& field : fields) {
-        const auto* attribute = node.Find(field.name);
-        if (!attribute)
-            continue;
+    std::ranges::sort(matches, {}, &std::pair<const Field*, const DataNode::Attribute*>::first);
+    for (const auto& [field, attribute] : matches) {
         context.origin = attribute->origin;
-        if (const Status status = field.readText(object, attribute->value, context); !status)
-            return attribute->origin.Blame(fmt::format("{}: {}", field.name, status.Reason()));
+        if (const Status status = field->readText(object, attribute->value, context); !status)
+            return attribute->origin.Blame(fmt::format("{}: {}", field->name, status.Reason()));
     }
     return {};
 }
 
 Status FieldList::ReadChildren(void* object, const DataNode& node, ReadContext& context) const
 {
+    std::vector<std::pair<const Field*, const DataNode*>> matches;
+    matches.reserve(node.children.size());
     for (const DataNode& child : node.children) {
-        if (const Field* field = Find(child.name); !field || !field->readElements)
+        const Field* field = Find(child.name);
+        if (!field || !field->readElements)
             return child.origin.Blame(fmt::format("{} has no field \"{}\"", node.name, child.name));
+        matches.emplace_back(field, &child);
     }
-    for (const Field& field : fields) {
-        std::vector<const DataNode*> elements;
-        for (const DataNode& child : node.children) {
-            if (child.name == field.name)
-                elements.push_back(&child);
-        }
-        if (auto status = elements.empty() ? Status{} : field.readElements(object, elements, context); !status)
+    // A field reads all its elements at once, in the order in which they stand.
+    std::ranges::stable_sort(matches, {}, &std::pair<const Field*, const DataNode*>::first);
+    std::vector<const DataNode*> elements;
+    for (auto match = matches.begin(); match != matches.end();) {
+        const Field* field = match->first;
+        elements.clear();
+        for (; match != matches.end() && match->first == field; ++match)
+            elements.push_back(match->second);
+        if (auto status = field->readElements(object, elements, context); !status)
             return status;
     }
     return {};
+}
+
+void FieldList::Index()
+{
+    byName.resize(fields.size());
+    std::iota(byName.begin(), byName.end(), 0);
+    std::ranges::stable_sort(byName, {}, [&](std::uint32_t place) { return fields[place].name; });
 }
 
 void FieldList::AddInherited(const FieldList& base, void* (*toBase)(void*))

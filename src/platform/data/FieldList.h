@@ -47,6 +47,8 @@ class FieldList {
 public:
     const std::vector<Field>& All() const { return fields; }
     const Field* Find(std::string_view name) const;
+    /// Sorts the names once the list is whole, for `Find`. A list that was never indexed searches them in turn.
+    void Index();
 
     /// Fills `object` from the node's attributes and child elements. Anything that names no field is an error.
     Status Read(void* object, const DataNode& node, ReadContext& context) const;
@@ -61,6 +63,9 @@ protected:
 
 private:
     Status ReadChildren(void* object, const DataNode& node, ReadContext& context) const;
+
+    /// Places in `fields`, in the order of their names; of two fields with one name, the first listed comes first.
+    std::vector<std::uint32_t> byName;
 };
 
 } // namespace Platform

@@ -109,6 +109,7 @@ const FieldList& FieldsOf()
         Fields<T> fields;
         if constexpr (Described<T>)
             DescribeInto(fields, &T::Describe);
+        fields.Index();
         return fields;
     }();
     return list;

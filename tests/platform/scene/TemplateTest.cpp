@@ -34,10 +34,25 @@ struct Sign : Component {
     TemplateOf<Sign> spare;
 };
 
+/// Notes the order in which its fields are read.
+struct Ledger : Component {
+    static void Describe(Fields<Ledger>& fields)
+    {
+        fields.Shorthand<std::string>("opening", [](Ledger& ledger, std::string text) { ledger.entries += text; });
+        fields.Add("Line", &Ledger::lines);
+        fields.Shorthand<std::string>("closing", [](Ledger& ledger, std::string text) { ledger.entries += text; });
+        fields.Add("Total", &Ledger::totals);
+    }
+
+    std::string entries;
+    std::vector<Sign::Line> lines;
+    std::vector<Sign::Line> totals;
+};
+
 struct TemplateTest : testing::Test {
     TemplateTest()
     {
-        ComponentRegistry::Add<Sign>();
+        ComponentRegistry::Add<Sign, Ledger>();
         game.WriteAsset("templates/Sign.xml", R"(
             <Object size="100 40" slot="Board">
               <Params label="" mood="Calm"/>
@@ -72,6 +87,20 @@ TEST_F(TemplateTest, BuildsOnOtherTemplates)
     EXPECT_EQ(fancy.lines.at(0).text + fancy.lines.at(1).text, "RoomsAle");
     EXPECT_EQ(road.Find("Lamp")->Parent()->name, "Board");
     EXPECT_TRUE(fancy.spare.Instantiate());
+}
+
+TEST_F(TemplateTest, FieldsAreReadInTheOrderThatTheTypeListsThem)
+{
+    GameObject& book = game.Instantiate(R"(
+        <Object>
+          <Ledger closing="z" opening="a">
+            <Total text="9"/><Line text="b"/><Total text="10"/><Line text="c"/>
+          </Ledger>
+        </Object>)");
+    const Ledger& ledger = *book.GetComponent<Ledger>();
+    EXPECT_EQ(ledger.entries, "az");
+    EXPECT_EQ(ledger.lines.at(0).text + ledger.lines.at(1).text, "bc");
+    EXPECT_EQ(ledger.totals.at(0).text + ledger.totals.at(1).text, "910");
 }
 
 TEST_F(TemplateTest, ErrorsNameTheFileTheLineAndTheReason)
