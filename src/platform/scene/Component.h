@@ -20,11 +20,16 @@ public:
     void SetEnabled(bool enabled);
     /// Whether it is enabled and its object is active in the hierarchy.
     bool IsRunning() const { return isRunning; }
+    /// Whether it is a `Widget`, which the canvas asks of every component in every frame.
+    bool IsWidget() const { return isWidget; }
 
     /// Called after an animation has written to its fields.
     virtual void OnFieldsAnimated() {}
 
 protected:
+    /// Set by `Widget` alone.
+    bool isWidget = false;
+
     /// Its fields are read but its handles are not filled yet. The place to add objects that others may refer to.
     virtual void OnAttach() {}
     /// The creation hook: its whole template exists and is wired. Runs for children first, active or not.

@@ -67,7 +67,8 @@ Control* NearestControl(const GameObject* object)
 WidgetsOf::WidgetsOf(const GameObject& object)
 {
     for (const auto& component : object.Components()) {
-        auto* widget = component->IsEnabled() ? dynamic_cast<Widget*>(component.get()) : nullptr;
+        auto* widget =
+            component->IsWidget() && component->IsEnabled() ? static_cast<Widget*>(component.get()) : nullptr;
         if (widget && count < widgets.size())
             widgets[count++] = widget;
     }

@@ -14,6 +14,8 @@ NAMED_ENUM(Fit, None, Width, Height, Both);
 /// The hooks are called while the tree is being walked, so none may add, move or destroy an object.
 class Widget : public Component {
 public:
+    Widget() { isWidget = true; }
+
     /// Sets sizes that its children depend on, before they are laid out.
     virtual void PrepareLayout() {}
     /// Places its children, which now have their sizes.
