@@ -61,6 +61,7 @@ void BattleCharaActionCommand::SetUp(const BattleLogicCharaData& charaData, bool
     AddMenuItem(isAbleToBack);
     AddHand(charaData);
     AddRespellItem(charaData.restRespellCount);
+    DropSpares();
     FollowOffsetAngle();
 
     // The first battle explains itself once the ring has come in, and the explanation loads while it comes.
@@ -92,6 +93,7 @@ void BattleCharaActionCommand::SetUp(int charaId, std::string_view charaName, in
         ++index;
     }
     AddRespellItem(respellCount);
+    DropSpares();
     FollowOffsetAngle();
 }
 
@@ -101,6 +103,7 @@ void BattleCharaActionCommand::SetUpAsAutoMode(const BattleLogicCharaData& chara
     buttonsObj->SetActive(false);
     ShowChara(charaData.id, charaData.name, charaData.IsAwaking());
     AddHand(charaData);
+    DropSpares();
     SetAllItemsUnselectable();
     FollowOffsetAngle();
 
@@ -123,6 +126,32 @@ void BattleCharaActionCommand::Hide(Action onAnimationFinished)
         return;
     SetAllItemsUnselectable();
     PlayAndDestroy(*this, "Hide", std::move(onAnimationFinished));
+}
+
+void BattleCharaActionCommand::BuildAhead()
+{
+    constexpr int cards = BattleLogicCharaData::handSize;
+    if (piecesBuiltAhead == 0)
+        spares.menuItem = commandMenuItemTemplate.Instantiate(commandItemHolderTr);
+    else if (piecesBuiltAhead <= cards)
+        spares.items.push_back(commandItemTemplate.Instantiate(commandItemHolderTr));
+    else if (piecesBuiltAhead == cards + 1)
+        spares.respellItem = commandRespellItemTemplate.Instantiate(commandItemHolderTr);
+    else
+        return;
+    ++piecesBuiltAhead;
+}
+
+void BattleCharaActionCommand::DropSpares()
+{
+    const auto destroy = [](const auto& spare) {
+        if (spare)
+            spare->Object().Destroy();
+    };
+    destroy(spares.menuItem);
+    std::ranges::for_each(spares.items, destroy);
+    destroy(spares.respellItem);
+    spares = {};
 }
 
 void BattleCharaActionCommand::ShowChara(int charaId, std::string_view charaName, bool isAwaking)
@@ -149,7 +178,11 @@ void BattleCharaActionCommand::AddHand(const BattleLogicCharaData& charaData)
 
 BattleActionCommandItem& BattleCharaActionCommand::AddSpellItem()
 {
-    return *commandItemList.emplace_back(commandItemTemplate.Instantiate(commandItemHolderTr));
+    if (spares.items.empty())
+        return *commandItemList.emplace_back(commandItemTemplate.Instantiate(commandItemHolderTr));
+    commandItemList.push_back(spares.items.front());
+    spares.items.erase(spares.items.begin());
+    return *commandItemList.back();
 }
 
 Action BattleCharaActionCommand::ClickOf(int index, int spellId)
@@ -167,13 +200,15 @@ Action BattleCharaActionCommand::LongTapOf(int spellId)
 
 void BattleCharaActionCommand::AddMenuItem(bool isAbleToBack)
 {
-    commandMenuItem = commandMenuItemTemplate.Instantiate(commandItemHolderTr);
+    commandMenuItem = spares.menuItem ? std::exchange(spares.menuItem, nullptr)
+                                      : commandMenuItemTemplate.Instantiate(commandItemHolderTr);
     commandMenuItem->SetUp(isAbleToBack, [this] { Back(); });
 }
 
 void BattleCharaActionCommand::AddRespellItem(int restCount)
 {
-    commandRespellItem = commandRespellItemTemplate.Instantiate(commandItemHolderTr);
+    commandRespellItem = spares.respellItem ? std::exchange(spares.respellItem, nullptr)
+                                            : commandRespellItemTemplate.Instantiate(commandItemHolderTr);
     commandRespellItem->SetUp(restCount, [this] {
         Call(callbacks.onRespellClicked);
         DisposeAllAndHide(callbacks.onHidden);

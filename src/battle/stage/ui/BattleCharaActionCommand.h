@@ -34,6 +34,11 @@ public:
     /// Closes without a choice. A ring that is already closing ignores it.
     void Hide(Action onAnimationFinished = {});
 
+    /// Builds the next of the items that a full hand needs, before the ring is set up: its menu item, its cards and
+    /// then its re-deal item, in the order in which they stand. A set-up takes them and destroys any left over.
+    void BuildAhead();
+    bool IsBuiltAhead() const { return piecesBuiltAhead == 2 + BattleLogicCharaData::handSize; }
+
 private:
     /// Whom the player's choices go to.
     struct Callbacks {
@@ -43,6 +48,14 @@ private:
         Action onHidden;
     };
 
+    /// What `BuildAhead` has made and no set-up has taken yet.
+    struct Spares {
+        Ref<BattleActionCommandMenuItem> menuItem;
+        std::vector<Ref<BattleActionCommandItem>> items;
+        Ref<BattleActionCommandRespellItem> respellItem;
+    };
+
+    void DropSpares();
     void ShowChara(int charaId, std::string_view charaName, bool isAwaking);
     void AddHand(const BattleLogicCharaData& charaData);
     BattleActionCommandItem& AddSpellItem();
@@ -89,6 +102,8 @@ private:
     float firstAngle = 0;
     Callbacks callbacks;
     bool isClosing = false;
+    Spares spares;
+    int piecesBuiltAhead = 0;
 };
 
 } // namespace Sorvanta

@@ -57,13 +57,36 @@ void BattleUIChara::ShowCharaActionUiAsAutoMode(const BattleLogicCharaData& char
     OpenRing([=](BattleCharaActionCommand& ring) { ring.SetUpAsAutoMode(charaData, spellId, onAnimationCompleted); });
 }
 
+void BattleUIChara::Start()
+{
+    spareRingHolder = GameObject::Create("SpareRing", uiHolderTr);
+    spareRingHolder->SetActive(false);
+    Listen(EveryFrame(), [this] { BuildSpareRing(); });
+}
+
 void BattleUIChara::OpenRing(std::function<void(BattleCharaActionCommand& ring)> setUp)
 {
     Listen(When([this] { return !charaActionCommand; }), [this, setUp = std::move(setUp)] {
-        charaActionCommand = charaActionCommandTemplate.Instantiate(uiHolderTr);
+        if (spareRing) {
+            charaActionCommand = std::exchange(spareRing, nullptr);
+            charaActionCommand->Object().SetParent(uiHolderTr);
+        } else {
+            charaActionCommand = charaActionCommandTemplate.Instantiate(uiHolderTr);
+        }
+        isBuildingPaused = true;
         if (charaActionCommand)
             setUp(*charaActionCommand);
     });
+}
+
+void BattleUIChara::BuildSpareRing()
+{
+    if (std::exchange(isBuildingPaused, false))
+        return;
+    if (!spareRing)
+        spareRing = charaActionCommandTemplate.Instantiate(spareRingHolder);
+    else
+        spareRing->BuildAhead();
 }
 
 void BattleUIChara::ShowSpellDetails(const BattleUnitState& charaData, int spellId)

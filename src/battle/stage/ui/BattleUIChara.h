@@ -29,7 +29,10 @@ public:
     void HideFooterCharaStatusIcons() { footerCharaStatusHolderTr->SetActive(false); }
 
 private:
+    void Start() override;
     void OpenRing(std::function<void(BattleCharaActionCommand& ring)> setUp);
+    /// Builds the ring for the next hand out of sight, one piece in each frame, so that opening a ring costs little.
+    void BuildSpareRing();
     void ShowSpellDetails(const BattleUnitState& charaData, int spellId);
     /// None for a slot without an icon.
     BattleCharaStatusIcon* IconAt(int index) const;
@@ -43,6 +46,11 @@ private:
 
     /// The open ring; it turns empty when the ring destroys itself.
     Ref<BattleCharaActionCommand> charaActionCommand;
+    /// Inactive, so that nothing of the spare ring in it runs before the ring opens.
+    Ref<GameObject> spareRingHolder;
+    Ref<BattleCharaActionCommand> spareRing;
+    /// The frame in which a ring opens, or the first, has enough to do without building.
+    bool isBuildingPaused = true;
     /// In party order.
     std::vector<Ref<BattleCharaStatusIcon>> charaIconList;
 };

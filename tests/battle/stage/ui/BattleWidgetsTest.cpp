@@ -48,10 +48,12 @@ protected:
 
 TEST_F(BattleWidgetsTest, TheRingLaysAnyHandOutFromTheSameFirstAngle)
 {
-    const auto anglesOf = [this](std::size_t cardCount) {
+    const auto anglesOf = [this](std::size_t cardCount, bool isBuiltAhead = false) {
         const GameObject& canvas = Show(R"(<Object use="battle/CommandRing">
             <BattleCharaActionCommand spacingAngle="15" respellSpacingAngle="8" menuSpacingAngle="10"/></Object>)");
         auto& ring = *canvas.GetComponentInChildren<BattleCharaActionCommand>();
+        while (isBuiltAhead && !ring.IsBuiltAhead())
+            ring.BuildAhead();
         ring.SetUp(1, "", 3, std::vector<BattleCharaActionCommand::PlainSpell>(cardCount), false, {}, {}, {}, {});
         Step(settleFrames);
         std::vector<float> angles;
@@ -65,6 +67,8 @@ TEST_F(BattleWidgetsTest, TheRingLaysAnyHandOutFromTheSameFirstAngle)
     // The menu item, the cards, and the respell item.
     EXPECT_THAT(anglesOf(4), Pointwise(FloatNear(0.01f), {32.5f, -22.5f, -7.5f, 7.5f, 22.5f, -30.5f}));
     EXPECT_THAT(anglesOf(2), Pointwise(FloatNear(0.01f), {2.5f, -22.5f, -7.5f, -30.5f}));
+    // A ring whose items were built before it was set up drops the cards that its hand leaves over.
+    EXPECT_THAT(anglesOf(2, true), Pointwise(FloatNear(0.01f), {2.5f, -22.5f, -7.5f, -30.5f}));
 }
 
 TEST_F(BattleWidgetsTest, ACardWarnsOfACostThatTakesMostOrAllOfTheMp)
