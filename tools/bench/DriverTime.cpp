@@ -7,11 +7,47 @@
 #include <GLES3/gl3.h>
 #include <dlfcn.h>
 
+#include <chrono>
+#include <thread>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 namespace Bench {
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
+/// The processor's time-stamp counter: reading it takes a few cycles. Reading the clock takes many more, and most of
+/// them fall outside the span that a timer measures, so they would be counted as the game's own time.
+std::uint64_t Ticks()
+{
+    return __rdtsc();
+}
+
+double MeasureSecondsPerTick()
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point startTime = Clock::now();
+    const std::uint64_t startTicks = Ticks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const double seconds = std::chrono::duration<double>(Clock::now() - startTime).count();
+    return seconds / static_cast<double>(Ticks() - startTicks);
+}
+#else
+std::uint64_t Ticks()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double MeasureSecondsPerTick()
+{
+    return 1e-9;
+}
+#endif
+
 /// Only the main thread draws.
-double driverSeconds = 0;
+std::uint64_t driverTicks = 0;
 
 /// The driver's own entry point. Its library is opened by name, since nothing else in the program need link it.
 template <class Function>
@@ -31,17 +67,17 @@ struct DriverTimer {
     DriverTimer() = default;
     DriverTimer(const DriverTimer&) = delete;
     DriverTimer& operator=(const DriverTimer&) = delete;
-    ~DriverTimer() { driverSeconds += std::chrono::duration<double>(Clock::now() - start).count(); }
+    ~DriverTimer() { driverTicks += Ticks() - start; }
 
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const std::uint64_t start = Ticks();
 };
 
 } // namespace
 
 double DriverSeconds()
 {
-    return driverSeconds;
+    static const double secondsPerTick = MeasureSecondsPerTick();
+    return static_cast<double>(driverTicks) * secondsPerTick;
 }
 
 } // namespace Bench
