@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace Platform {
 namespace {
@@ -88,6 +89,18 @@ void ShaderProgram::ListUniforms()
         const UniformKind kind = subscript == std::string_view::npos ? KindOf(type) : UniformKind::Other;
         uniforms.push_back({name.substr(0, subscript), kind, glGetUniformLocation(handle, text.data())});
     }
+    sent.resize(uniforms.size());
+}
+
+bool ShaderProgram::Changes(const Uniform& uniform, std::span<const float> numbers) const
+{
+    Sent& last = sent[&uniform - uniforms.data()];
+    const size_t bytes = numbers.size_bytes();
+    if (last.isSent && std::memcmp(last.numbers.data(), numbers.data(), bytes) == 0)
+        return false;
+    std::memcpy(last.numbers.data(), numbers.data(), bytes);
+    last.isSent = true;
+    return true;
 }
 
 const ShaderProgram::Uniform* ShaderProgram::Find(ShaderName name) const
@@ -104,6 +117,9 @@ void ShaderProgram::Use() const
 
 void ShaderProgram::Set(const Uniform& uniform, const Vector4& value) const
 {
+    const bool isNumbers = uniform.kind != UniformKind::Texture && uniform.kind != UniformKind::Other;
+    if (!isNumbers || !Changes(uniform, std::span(&value.x, 4)))
+        return;
     switch (uniform.kind) {
     case UniformKind::Float: glUniform1fv(uniform.location, 1, &value.x); break;
     case UniformKind::Vector2: glUniform2fv(uniform.location, 1, &value.x); break;
@@ -122,7 +138,7 @@ void ShaderProgram::Set(ShaderName name, const Vector4& value) const
 
 void ShaderProgram::Set(ShaderName name, const Matrix4& value) const
 {
-    if (const Uniform* uniform = Find(name))
+    if (const Uniform* uniform = Find(name); uniform && Changes(*uniform, std::span(&value[0].x, 16)))
         glUniformMatrix4fv(uniform->location, 1, GL_FALSE, &value[0].x);
 }
 
@@ -136,7 +152,8 @@ void ShaderProgram::Set(ShaderName name, const Texture& texture, int unit) const
 {
     if (const Uniform* uniform = Find(name)) {
         texture.Bind(unit);
-        glUniform1i(uniform->location, unit);
+        if (const auto number = static_cast<float>(unit); Changes(*uniform, std::span(&number, 1)))
+            glUniform1i(uniform->location, unit);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/Math.h"
 #include "platform/graphics/ShaderName.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -45,11 +46,21 @@ public:
     void Set(const Uniform& uniform, const Vector4& value) const;
 
 private:
+    /// What a uniform was last given. A program keeps its uniforms' values, so one that has not changed is not sent.
+    struct Sent {
+        std::array<float, 16> numbers{};
+        bool isSent = false;
+    };
+
     const Uniform* Find(ShaderName name) const;
     void ListUniforms();
+    /// Whether `numbers` differ from what the uniform holds; they are noted as what it holds from now on.
+    bool Changes(const Uniform& uniform, std::span<const float> numbers) const;
 
     unsigned handle = 0;
     std::vector<Uniform> uniforms;
+    /// In the order of `uniforms`.
+    mutable std::vector<Sent> sent;
 };
 
 } // namespace Platform
