@@ -94,7 +94,10 @@ void ShaderProgram::ListUniforms()
 
 bool ShaderProgram::Changes(const Uniform& uniform, std::span<const float> numbers) const
 {
-    Sent& last = sent[&uniform - uniforms.data()];
+    const auto place = static_cast<size_t>(&uniform - uniforms.data());
+    if (place >= sent.size())
+        return true;
+    Sent& last = sent[place];
     const size_t bytes = numbers.size_bytes();
     if (last.isSent && std::memcmp(last.numbers.data(), numbers.data(), bytes) == 0)
         return false;

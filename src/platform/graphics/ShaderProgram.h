@@ -54,7 +54,8 @@ private:
 
     const Uniform* Find(ShaderName name) const;
     void ListUniforms();
-    /// Whether `numbers` differ from what the uniform holds; they are noted as what it holds from now on.
+    /// Whether `numbers` differ from what the uniform holds; they are noted as what it holds from now on. A uniform of
+    /// another program always differs.
     bool Changes(const Uniform& uniform, std::span<const float> numbers) const;
 
     unsigned handle = 0;
