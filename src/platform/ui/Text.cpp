@@ -130,15 +130,23 @@ void Text::Draw(Painter& painter, const Surface& surface)
     DrawPass(painter, surface, block, {0, 0, std::nullopt});
 }
 
-// While an animation scales the text its glyphs are stretched; they are rendered anew once the scale holds still.
+// While an animation scales the text its glyphs are stretched. Once the scale holds still, glyphs of that size are
+// rendered on another thread, and drawn from the first frame that has all of them.
 void Text::ChooseGlyphScale(const Surface& surface)
 {
     constexpr float smallestChange = 0.001f;
     const float scale = glm::length(surface.placement.up);
     const bool holdsStill = std::abs(scale - std::exchange(drawnScale, scale)) < smallestChange;
-    if (glyphScale == 0 || std::abs(scale - surface.canvasScale) < smallestChange)
+    if (glyphScale == 0 || std::abs(scale - surface.canvasScale) < smallestChange) {
         glyphScale = surface.canvasScale;
-    else if (holdsStill && std::abs(scale - glyphScale) > smallestChange)
+        return;
+    }
+    if (!holdsStill || std::abs(scale - glyphScale) <= smallestChange)
+        return;
+    // Asking again orders only what is not on its way, such as the letters of a text changed in the meantime.
+    GlyphCache& glyphs = Singleton<GlyphCache>();
+    glyphs.Prepare(layout.Letters(), layout.FontSize(), scale, outline);
+    if (glyphs.AreReady(layout.Letters(), layout.FontSize(), scale, outline))
         glyphScale = scale;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/ui/Text.h"
 #include "support/UiFixture.h"
 
+#include <thread>
+
 namespace Platform {
 namespace {
 
@@ -168,6 +170,29 @@ TEST_F(UiDrawing, JapaneseAndFallbackGlyphsHaveTheirShapes)
     EXPECT_EQ(At(0, 0), black);
     EXPECT_GT(At(-23, 0).r, 200);
     EXPECT_GT(At(23, 0).r, 200);
+}
+
+TEST_F(UiDrawing, AScaledTextIsDrawnCrispOnceItsScaleHoldsStill)
+{
+    // Along a row through both sides of the square: a stretched glyph fades over several pixels at each edge.
+    const auto blurredPixels = [&] {
+        Capture();
+        int count = 0;
+        for (int x = -50; x <= 50; ++x)
+            count += At(x, 0).r > 40 && At(x, 0).r < 215;
+        return count;
+    };
+    GameObject& canvas = Show(R"(<Object><Text text="口" fontSize="16"/></Object>)");
+    GameObject& label = canvas.GetComponentInChildren<Text>()->Object();
+    label.SetLocalScale(Vector3(5));
+    const int stretched = blurredPixels();
+    EXPECT_GE(stretched, 12);
+    int crisp = stretched;
+    for (int frame = 0; frame < 200 && crisp == stretched; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        crisp = blurredPixels();
+    }
+    EXPECT_LE(crisp, 6);
 }
 
 TEST_F(UiDrawing, PicturesSurviveTheAtlasFillingUpInMidFrame)

@@ -17,6 +17,19 @@ Bitmap ToWhite(const GlyphImage& image)
     return picture;
 }
 
+/// Calls `visit` with each glyph that the letters need: without an outline, and with it when there is one.
+template <class Visit>
+void ForEachKey(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline, const Visit& visit)
+{
+    for (const Letter& letter : letters) {
+        const GlyphKey key = GlyphKey::For(letter.character, letter.weight, fontSize * letter.scale * pixelsPerUnit,
+                                           outline * pixelsPerUnit);
+        visit(key.Plain());
+        if (key.outlineSteps > 0)
+            visit(key);
+    }
+}
+
 } // namespace
 
 GlyphCache::Glyph GlyphCache::Find(Painter& painter, char32_t character, FontWeight weight, float pixelSize,
@@ -47,19 +60,27 @@ GlyphCache::Entry& GlyphCache::Render(const GlyphKey& key)
 
 void GlyphCache::Prepare(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline)
 {
-    for (const Letter& letter : letters) {
-        const GlyphKey key = GlyphKey::For(letter.character, letter.weight, fontSize * letter.scale * pixelsPerUnit,
-                                           outline * pixelsPerUnit);
-        Want(key.Plain());
-        if (key.outlineSteps > 0)
-            Want(key);
-    }
+    ForEachKey(letters, fontSize, pixelsPerUnit, outline, [this](const GlyphKey& key) { Want(key); });
     if (orders.empty())
         return;
     if (!renderer)
         renderer.emplace();
     renderer->Render(orders);
     orders.clear();
+}
+
+bool GlyphCache::AreReady(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline) const
+{
+    bool areReady = true;
+    ForEachKey(letters, fontSize, pixelsPerUnit, outline,
+               [&](const GlyphKey& key) { areReady = areReady && IsReady(key); });
+    return areReady;
+}
+
+bool GlyphCache::IsReady(const GlyphKey& key) const
+{
+    const auto found = entries.find(key.Packed());
+    return found != entries.end() && (!found->second.order || found->second.order->IsRendered());
 }
 
 void GlyphCache::Want(const GlyphKey& key)

@@ -25,6 +25,8 @@ public:
     /// Has the letters that are not cached yet rendered on another thread, as `Find` will ask for them: at
     /// `fontSize` times their scale times `pixelsPerUnit`, and also grown by `outline` times that when it is above 0.
     void Prepare(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline);
+    /// Whether `Find` has the glyphs that `Prepare` would order for these letters without rendering or waiting.
+    bool AreReady(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline) const;
 
 private:
     struct Entry {
@@ -36,6 +38,7 @@ private:
 
     Entry& Render(const GlyphKey& key);
     void Want(const GlyphKey& key);
+    bool IsReady(const GlyphKey& key) const;
 
     std::unordered_map<std::uint64_t, Entry> entries;
     /// What `Prepare` is ordering.

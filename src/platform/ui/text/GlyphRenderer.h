@@ -39,6 +39,8 @@ public:
 
     /// Calls `render` unless the renderer has begun on the glyph, and then waits for it instead.
     GlyphImage Take(const std::function<GlyphImage()>& render);
+    /// Whether `Take` would return at once without rendering.
+    bool IsRendered() const { return state == State::Rendered; }
 
 private:
     friend class GlyphRenderer;
