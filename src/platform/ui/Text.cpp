@@ -107,8 +107,10 @@ void Text::Flow(float smallest)
     const Vector2 room = Object().Size();
     const bool wraps = wrap && fit != Fit::Width && fit != Fit::Both;
     const Flowed wanted{{fontSize, lineHeight, spacing, wraps ? room.x : TextLayout::unbounded}, smallest, room};
-    if (std::exchange(flowed, wanted) != wanted)
+    if (std::exchange(flowed, wanted) != wanted) {
         layout.FlowToFit(wanted.settings, smallest, room);
+        drawnGlyphs.Forget();
+    }
 }
 
 void Text::Draw(Painter& painter, const Surface& surface)
@@ -122,6 +124,8 @@ void Text::Draw(Painter& painter, const Surface& surface)
     if (!surface.MayShow({block.min - outline, block.max + outline}))
         return;
 
+    if (drawnGlyphs.scale != glyphScale || drawnGlyphs.atlasGeneration != painter.AtlasGeneration())
+        drawnGlyphs.Forget();
     const auto faded = [this](Color own) { return own.WithAlpha(own.a * color.a); };
     if (shadow != 0)
         DrawPass(painter, surface, block, {outline, shadow, faded(shadowColor)});
@@ -150,26 +154,25 @@ void Text::ChooseGlyphScale(const Surface& surface)
         glyphScale = scale;
 }
 
-void Text::DrawPass(Painter& painter, const Surface& surface, const Rect& block, const Pass& pass) const
+void Text::DrawPass(Painter& painter, const Surface& surface, const Rect& block, const Pass& pass)
 {
     const size_t visible = visibleCharacters < 0 ? layout.Letters().size() : visibleCharacters;
     float baseline = block.max.y - layout.LinePitch() / 2 - layout.FontSize() * middleHeight - pass.drop;
     for (const TextLayout::Line& line : layout.Lines()) {
         Vector2 pen(block.min.x + (block.Width() - line.width) * align.x, baseline);
         for (size_t i = line.first; i < std::min(line.end, visible); ++i) {
-            DrawLetter(painter, surface, layout.Letters()[i], pen, pass);
+            DrawLetter(painter, surface, i, pen, pass);
             pen.x += layout.Advance(i);
         }
         baseline -= layout.LinePitch();
     }
 }
 
-void Text::DrawLetter(Painter& painter, const Surface& surface, const Letter& letter, Vector2 pen,
-                      const Pass& pass) const
+void Text::DrawLetter(Painter& painter, const Surface& surface, size_t index, Vector2 pen, const Pass& pass)
 {
+    const Letter& letter = layout.Letters()[index];
     const float size = layout.FontSize() * letter.scale;
-    const auto [bounds, area] = Singleton<GlyphCache>().Find(painter, letter.character, letter.weight,
-                                                             size * glyphScale, pass.outline * glyphScale);
+    const auto [bounds, area] = GlyphOf(painter, index, pass.outline);
     if (bounds.IsEmpty())
         return;
     const Placement& placement = surface.placement;
@@ -184,6 +187,32 @@ void Text::DrawLetter(Painter& painter, const Surface& surface, const Letter& le
     const Rect local{bounds.min / glyphScale, bounds.max / glyphScale};
     Polygon polygon({pen + local.min, pen + local.max}, area.uv, colorAt(local.min.y), colorAt(local.max.y));
     painter.Paint(polygon, surface, {area.texture});
+}
+
+GlyphCache::Glyph Text::GlyphOf(Painter& painter, size_t index, float outline)
+{
+    auto& known = drawnGlyphs.passes[outline > 0];
+    if (known.size() <= index)
+        known.resize(layout.Letters().size());
+    if (known[index])
+        return *known[index];
+    const Letter& letter = layout.Letters()[index];
+    const GlyphCache::Glyph glyph = Singleton<GlyphCache>().Find(
+        painter, letter.character, letter.weight, layout.FontSize() * letter.scale * glyphScale, outline * glyphScale);
+    // A full atlas is cleared to make room, and what was known of it lapses with it.
+    if (drawnGlyphs.atlasGeneration != painter.AtlasGeneration()) {
+        drawnGlyphs.Forget();
+        known.resize(layout.Letters().size());
+    }
+    drawnGlyphs.scale = glyphScale;
+    drawnGlyphs.atlasGeneration = painter.AtlasGeneration();
+    return *(known[index] = glyph);
+}
+
+void Text::DrawnGlyphs::Forget()
+{
+    for (auto& pass : passes)
+        pass.clear();
 }
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/text/GlyphCache.h"
 #include "platform/ui/text/TextLayout.h"
 
 namespace Platform {
@@ -53,6 +54,16 @@ private:
         std::optional<Color> color;
     };
 
+    /// The glyphs that the letters were last drawn with, with and without the outline, kept for as long as the
+    /// letters, their scale and the atlas stay as they were.
+    struct DrawnGlyphs {
+        float scale = 0;
+        int atlasGeneration = 0;
+        std::array<std::vector<std::optional<GlyphCache::Glyph>>, 2> passes;
+
+        void Forget();
+    };
+
     /// What the lines were last broken for.
     struct Flowed {
         TextLayout::Settings settings;
@@ -68,9 +79,10 @@ private:
     /// What the font may shrink to as the text is drawn.
     float SmallestFontSize() const;
     void ChooseGlyphScale(const Surface& surface);
-    void DrawPass(Painter& painter, const Surface& surface, const Rect& block, const Pass& pass) const;
-    void DrawLetter(Painter& painter, const Surface& surface, const Letter& letter, Vector2 pen,
-                    const Pass& pass) const;
+    void DrawPass(Painter& painter, const Surface& surface, const Rect& block, const Pass& pass);
+    void DrawLetter(Painter& painter, const Surface& surface, size_t index, Vector2 pen, const Pass& pass);
+    /// The glyph of the letter at `index`, from the last drawing when it still holds.
+    GlyphCache::Glyph GlyphOf(Painter& painter, size_t index, float outline);
 
     std::string text;
     TextLayout layout;
@@ -82,6 +94,7 @@ private:
     /// Screen pixels for each unit, as glyphs are rendered and as the text was last drawn.
     float glyphScale = 0;
     float drawnScale = 0;
+    DrawnGlyphs drawnGlyphs;
 };
 
 } // namespace Platform

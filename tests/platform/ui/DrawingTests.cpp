@@ -213,6 +213,33 @@ TEST_F(UiDrawing, PicturesSurviveTheAtlasFillingUpInMidFrame)
     }
 }
 
+TEST_F(UiDrawing, ATextKeepsItsLookWhileOtherGlyphsFillTheAtlasAgainAndAgain)
+{
+    GameObject& canvas = Show(R"(<Object><Text text="灯" fontSize="64" outline="3"/></Object>
+                                 <Object name="Filler" position="0 450" size="700 400"><Text fontSize="360"/></Object>)");
+    const auto ink = [&] {
+        std::vector<Pixel> pixels;
+        for (int y = -45; y <= 45; ++y) {
+            for (int x = -45; x <= 45; ++x)
+                pixels.push_back(At(x, y));
+        }
+        return pixels;
+    };
+    Capture();
+    const auto before = ink();
+    const auto toUtf8 = [](char32_t character) {
+        return std::string{static_cast<char>(0xE0 | character >> 12), static_cast<char>(0x80 | (character >> 6 & 0x3F)),
+                           static_cast<char>(0x80 | (character & 0x3F))};
+    };
+    Text& filler = *canvas.Find("Filler")->GetComponent<Text>();
+    // About five such glyphs fit on a shelf and five shelves on the atlas, which fills several times over.
+    for (char32_t character = U'一'; character < U'一' + 100; ++character) {
+        filler.SetText(toUtf8(character));
+        Capture();
+        ASSERT_EQ(ink(), before) << static_cast<int>(character - U'一');
+    }
+}
+
 TEST_F(UiDrawing, ALargePictureKeepsItsLookAtEverySizeInAnyOrder)
 {
     // Big enough for a texture of its own at full size and at half, small enough for the atlas below.

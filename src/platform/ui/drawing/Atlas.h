@@ -42,6 +42,8 @@ public:
     Atlas();
 
     bool Holds(const AtlasSlot& slot) const { return slot.generation == generation; }
+    /// Changes each time the atlas is cleared.
+    int Generation() const { return generation; }
     /// Copies a picture in; false when there is no room.
     bool Add(const Bitmap& picture, AtlasSlot& slot);
     /// Forgets every picture. Those still in use come back as they are drawn.

@@ -52,6 +52,8 @@ public:
             AddToAtlas(makePicture(), slot);
         return {&atlas.GetTexture(), slot.uv};
     }
+    /// Changes whenever the areas that `InAtlas` gave have lapsed.
+    int AtlasGeneration() const { return atlas.Generation(); }
 
 private:
     struct Vertex {
