@@ -4,6 +4,7 @@
 #include "battle/stage/ui/BattlePopUps.h"
 #include "battle/stage/ui/BattleWidgetParts.h"
 #include "platform/data/Fields.h"
+#include "platform/streams/FrameStreams.h"
 
 namespace Sorvanta {
 namespace {
@@ -27,10 +28,18 @@ void BattleUIEffect::Describe(Fields<BattleUIEffect>& fields)
     fields.Add("supportCharaCutInTemplate", &BattleUIEffect::supportCharaCutInTemplate);
 }
 
-template <class T>
-Ref<T> BattleUIEffect::MakePopUp(const TemplateOf<T>& source, Ref<GameObject> targetTr, float height, int offset)
+void BattleUIEffect::Start()
 {
-    const Ref<T> popUp = targetTr ? source.Instantiate(uiHolderTr) : nullptr;
+    spareDamageImages.Start(uiHolderTr, "SpareDamageImages");
+    spareBuffDebuffImages.Start(uiHolderTr, "SpareBuffDebuffImages");
+    // One copy in a frame at most, and none in a frame that has shown some.
+    Listen(EveryFrame(), [this] { spareDamageImages.MakeOne() || spareBuffDebuffImages.MakeOne(); });
+}
+
+template <class Source>
+auto BattleUIEffect::MakePopUp(Source& source, Ref<GameObject> targetTr, float height, int offset)
+{
+    const auto popUp = targetTr ? source.Instantiate(uiHolderTr) : nullptr;
     if (popUp)
         FollowOnScreen(popUp->Object(), targetTr, mainCamera, height + stackingHeight * static_cast<float>(offset));
     return popUp;
@@ -47,13 +56,13 @@ Ref<T> BattleUIEffect::MakeCutIn(const TemplateOf<T>& source)
 
 Ref<BuffDebuffImageController> BattleUIEffect::MakeBuffDebuffLabel(Ref<GameObject> targetTr, int offset)
 {
-    return MakePopUp(buffDebuffImageTemplate, targetTr, usualHeight, offset);
+    return MakePopUp(spareBuffDebuffImages, targetTr, usualHeight, offset);
 }
 
 void BattleUIEffect::ShowDamage(const BattleReceiverEffectData& receiverEffectData, Ref<GameObject> targetTr,
                                 int offset)
 {
-    if (const auto number = MakePopUp(damageImageTemplate, targetTr, usualHeight, offset))
+    if (const auto number = MakePopUp(spareDamageImages, targetTr, usualHeight, offset))
         number->SetNumber(receiverEffectData);
 }
 

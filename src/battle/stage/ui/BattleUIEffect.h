@@ -2,7 +2,9 @@
 
 #include "battle/rules/BattleReceiverEffectData.h"
 #include "battle/stage/flow/BattleUISubBase.h"
+#include "battle/stage/ui/SpareCopies.h"
 #include "content/loading/SpriteInfos.h"
+#include "core/define/Define.h"
 #include "platform/scene/Template.h"
 
 namespace Sorvanta {
@@ -39,9 +41,10 @@ protected:
     Ref<GameObject> uiHolderTr;
 
 private:
-    /// Empty without a template or a target.
-    template <class T>
-    Ref<T> MakePopUp(const TemplateOf<T>& source, Ref<GameObject> targetTr, float height, int offset);
+    void Start() override;
+    /// From a template or its spares; empty without a template or a target.
+    template <class Source>
+    auto MakePopUp(Source& source, Ref<GameObject> targetTr, float height, int offset);
     template <class T>
     Ref<T> MakeCutIn(const TemplateOf<T>& source);
 
@@ -52,6 +55,9 @@ private:
     TemplateOf<SpellNameController> spellNameTemplate;
     TemplateOf<BattleCharaCutInController> battleCharaCutInTemplate;
     TemplateOf<SupportCharaCutInController> supportCharaCutInTemplate;
+    /// Enough for a spell on every unit of a side.
+    SpareCopies<DamageImageController> spareDamageImages{damageImageTemplate, Define::CHARA_DECK_COUNT};
+    SpareCopies<BuffDebuffImageController> spareBuffDebuffImages{buffDebuffImageTemplate, Define::CHARA_DECK_COUNT};
     std::vector<Ref<GameObject>> disposableUiTrList;
 };
 

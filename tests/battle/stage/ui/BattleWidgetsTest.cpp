@@ -3,6 +3,7 @@
 #include "battle/stage/ui/BattleCharaStatusIcon.h"
 #include "battle/stage/ui/BattleEnemyStatus.h"
 #include "battle/stage/ui/BattlePopUps.h"
+#include "battle/stage/ui/SpareCopies.h"
 #include "content/loading/CommonResourceManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/graphics/Camera.h"
@@ -203,6 +204,41 @@ TEST_F(BattleWidgetsTest, ADamageNumberShowsItsDigitsOrAllNinesAndThenGoes)
         EXPECT_EQ(shown, expected) << number;
         EXPECT_TRUE(StepUntil([&] { return !popUp; }));
     }
+}
+
+TEST_F(BattleWidgetsTest, SparePopUpsAreMadeOneAFrameOutOfSightAndShowLikeNewOnes)
+{
+    GameObject& canvas = Show("");
+    const TemplateOf<DamageImageController> source{Assets::Load<Template>("battle/Damage")};
+    SpareCopies<DamageImageController> spares(source, 2);
+    spares.Start(canvas, "Spares");
+    const GameObject& holder = *canvas.Find("Spares");
+    const auto spareCount = [&] { return std::ranges::distance(holder.Children()); };
+
+    EXPECT_TRUE(spares.MakeOne());
+    EXPECT_EQ(spareCount(), 1);
+    const Ref<DamageImageController> first = spares.Instantiate(canvas);
+    EXPECT_EQ(first->Object().Parent(), &canvas);
+    EXPECT_EQ(spareCount(), 0);
+    // The frame that showed one makes none.
+    EXPECT_TRUE(spares.MakeOne());
+    EXPECT_EQ(spareCount(), 0);
+    EXPECT_TRUE(spares.MakeOne());
+    EXPECT_TRUE(spares.MakeOne());
+    EXPECT_FALSE(spares.MakeOne());
+    EXPECT_EQ(spareCount(), 2);
+    EXPECT_FALSE(holder.IsActive());
+
+    std::vector<Ref<DamageImageController>> shown{first};
+    for (int i = 0; i < 3; ++i)
+        shown.push_back(spares.Instantiate(canvas));
+    EXPECT_EQ(spareCount(), 0);
+    for (const Ref<DamageImageController>& popUp : shown) {
+        ASSERT_TRUE(popUp);
+        EXPECT_TRUE(popUp->IsRunning());
+        popUp->SetNumber({.number = 12});
+    }
+    EXPECT_TRUE(StepUntil([&] { return std::ranges::none_of(shown, [](const auto& popUp) { return bool(popUp); }); }));
 }
 
 TEST_F(BattleWidgetsTest, ALabelNamesItsEffectInThePlayersLanguage)
