@@ -6,6 +6,7 @@
 #include "core/scenes/ScreenServices.h"
 #include "core/scenes/SequenceManager.h"
 #include "core/state/GameManager.h"
+#include "core/ui/popups/PopupManager.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -34,6 +35,8 @@ void BootScene::CreateManagers()
     GameManager::CreateInstance();
     // Its clips are decoded as its template loads, which would otherwise hold up the frame of the first tap.
     SoundEffectManager::Prepare();
+    // Likewise, so that the frame of the first popup does not read the manager's template too.
+    PopupManager::TemplateSingleton::Prepare();
 }
 
 void BootScene::Start()
