@@ -11,6 +11,7 @@
 #include "platform/system/Device.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/text/GlyphCache.h"
 
 namespace Harness {
 namespace {
@@ -184,7 +185,15 @@ void PlayDriver::PassTime(Ticks ticks)
 void PlayDriver::Screenshot(const std::filesystem::path& file)
 {
     bool isSaved = false;
-    engine->engine.Step(SteppedEngine::frameSeconds, [&] { isSaved = Renderer::Instance().Capture().SavePng(file); });
+    engine->engine.Step(SteppedEngine::frameSeconds, [&] {
+        // On the screen, a text that rests at a scale of its own turns sharp a frame or two later, once the glyph
+        // thread has rendered it at that scale. Drawing again, without moving time on, shows it as it then looks.
+        for (int draw = 0; draw < 2; ++draw) {
+            Renderer::Instance().DrawFrame();
+            Singleton<GlyphCache>().AwaitOrders();
+        }
+        isSaved = Renderer::Instance().Capture().SavePng(file);
+    });
     if (!isSaved)
         throw PlayFailure(fmt::format("{} cannot be written", file.string()));
 }

@@ -69,6 +69,12 @@ void GlyphCache::Prepare(std::span<const Letter> letters, float fontSize, float 
     orders.clear();
 }
 
+void GlyphCache::AwaitOrders()
+{
+    if (renderer)
+        renderer->WaitUntilIdle();
+}
+
 bool GlyphCache::AreReady(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline) const
 {
     bool areReady = true;

@@ -25,6 +25,8 @@ public:
     /// Has the letters that are not cached yet rendered on another thread, as `Find` will ask for them: at
     /// `fontSize` times their scale times `pixelsPerUnit`, and also grown by `outline` times that when it is above 0.
     void Prepare(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline);
+    /// Returns once the other thread has rendered every glyph ordered so far.
+    void AwaitOrders();
     /// Whether `Find` has the glyphs that `Prepare` would order for these letters without rendering or waiting.
     bool AreReady(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline) const;
 

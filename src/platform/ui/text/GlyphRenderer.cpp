@@ -71,10 +71,19 @@ void GlyphRenderer::Serve()
             return;
         const std::shared_ptr<GlyphOrder> order = std::move(queue.front());
         queue.pop_front();
+        isRendering = true;
         lock.unlock();
         Fill(*order);
         lock.lock();
+        isRendering = false;
+        changed.notify_all();
     }
+}
+
+void GlyphRenderer::WaitUntilIdle()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return queue.empty() && !isRendering; });
 }
 
 void GlyphRenderer::Fill(GlyphOrder& order)

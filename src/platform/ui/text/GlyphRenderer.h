@@ -59,6 +59,8 @@ public:
     ~GlyphRenderer();
 
     void Render(std::span<const std::shared_ptr<GlyphOrder>> orders);
+    /// Returns once every glyph handed over so far has been rendered.
+    void WaitUntilIdle();
 
 private:
     void Serve();
@@ -71,6 +73,8 @@ private:
     /// The last glyph rendered without an outline, which the outline that usually follows is grown from.
     std::optional<std::pair<std::uint64_t, GlyphImage>> lastPlain;
     bool isStopping = false;
+    /// Whether a glyph taken from the queue is being rendered.
+    bool isRendering = false;
     std::thread thread;
 };
 
