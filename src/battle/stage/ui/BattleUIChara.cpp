@@ -59,21 +59,14 @@ void BattleUIChara::ShowCharaActionUiAsAutoMode(const BattleLogicCharaData& char
 
 void BattleUIChara::Start()
 {
-    spareRingHolder = GameObject::Create("SpareRing", uiHolderTr);
-    spareRingHolder->SetActive(false);
+    spareRings.Start(uiHolderTr, "SpareRing");
     Listen(EveryFrame(), [this] { BuildSpareRing(); });
 }
 
 void BattleUIChara::OpenRing(std::function<void(BattleCharaActionCommand& ring)> setUp)
 {
     Listen(When([this] { return !charaActionCommand; }), [this, setUp = std::move(setUp)] {
-        if (spareRing) {
-            charaActionCommand = std::exchange(spareRing, nullptr);
-            charaActionCommand->Object().SetParent(uiHolderTr);
-        } else {
-            charaActionCommand = charaActionCommandTemplate.Instantiate(uiHolderTr);
-        }
-        isBuildingPaused = true;
+        charaActionCommand = spareRings.Instantiate(uiHolderTr);
         if (charaActionCommand)
             setUp(*charaActionCommand);
     });
@@ -81,11 +74,10 @@ void BattleUIChara::OpenRing(std::function<void(BattleCharaActionCommand& ring)>
 
 void BattleUIChara::BuildSpareRing()
 {
-    if (std::exchange(isBuildingPaused, false))
+    // Neither in the frame in which a ring opens, nor in one that makes the ring itself.
+    if (std::exchange(isFirstFrame, false) || spareRings.MakeOne())
         return;
-    if (!spareRing)
-        spareRing = charaActionCommandTemplate.Instantiate(spareRingHolder);
-    else
+    if (const Ref<BattleCharaActionCommand> spareRing = spareRings.Next())
         spareRing->BuildAhead();
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/rules/BattleLogicCharaData.h"
 #include "battle/stage/flow/BattleUISubBase.h"
+#include "battle/stage/ui/SpareCopies.h"
 #include "platform/scene/Template.h"
 
 namespace Sorvanta {
@@ -46,11 +47,9 @@ private:
 
     /// The open ring; it turns empty when the ring destroys itself.
     Ref<BattleCharaActionCommand> charaActionCommand;
-    /// Inactive, so that nothing of the spare ring in it runs before the ring opens.
-    Ref<GameObject> spareRingHolder;
-    Ref<BattleCharaActionCommand> spareRing;
-    /// The frame in which a ring opens, or the first, has enough to do without building.
-    bool isBuildingPaused = true;
+    SpareCopies<BattleCharaActionCommand> spareRings{charaActionCommandTemplate, 1};
+    /// The battle's first frame has enough to do without building.
+    bool isFirstFrame = true;
     /// In party order.
     std::vector<Ref<BattleCharaStatusIcon>> charaIconList;
 };

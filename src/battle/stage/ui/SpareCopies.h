@@ -35,6 +35,9 @@ public:
         return true;
     }
 
+    /// The spare that `Instantiate` hands out next, for finishing it ahead; empty when there is none.
+    Ref<T> Next() const { return spares.empty() ? nullptr : spares.back(); }
+
     /// A spare moved under `parent`, or a new copy when none is left.
     Ref<T> Instantiate(Ref<GameObject> parent)
     {
