@@ -4,6 +4,7 @@
 #include "bench/TimedPlay.h"
 #include "core/define/Define.h"
 #include "driver/Shortcuts.h"
+#include "platform/base/Singletons.h"
 #include "platform/streams/MessageBroker.h"
 
 namespace Bench {
@@ -23,6 +24,9 @@ constexpr int throttleFrames = 32;
 /// Long enough for a popup to have opened.
 constexpr int popupFrames = 20;
 constexpr int longestTurnFrames = 3000;
+/// How often the busiest battle is played. On the machine in docs/performance.md, the slowest hundredth of the runs of
+/// a plain loop takes about three times its median; a frame is rarely caught in such a moment in both plays.
+constexpr size_t battlePlays = 2;
 
 bool IsGroupSpell(const BattleLogicSpellData& card)
 {
@@ -62,6 +66,30 @@ void AwaitFirstLine(TimedPlay& play)
     const std::string before = play.game.TextOf("Speech/Words");
     if (!play.WaitUntil([&] { return play.game.TextOf("Speech/Words") != before; }))
         throw Harness::PlayFailure("home says nothing");
+}
+
+/// The least cost of each frame over plays of one battle that are the same frame for frame. A moment in which the
+/// machine slows falls on different frames in each play, and so counts only where it fell in every one. Nothing when
+/// the plays differ.
+std::optional<std::vector<FrameCost>> LeastOfEachFrame(const std::vector<std::vector<FrameCost>>& plays)
+{
+    std::vector<FrameCost> least = plays.front();
+    for (const std::vector<FrameCost>& play : plays) {
+        if (play.size() != least.size()) {
+            fmt::print(stderr, "bench: one play of the battle took {} frames and another {}\n", least.size(),
+                       play.size());
+            return std::nullopt;
+        }
+        for (size_t frame = 0; frame < play.size(); ++frame) {
+            if (play[frame].drawCalls != least[frame].drawCalls) {
+                fmt::print(stderr, "bench: the plays of the battle draw differently in frame {}\n", frame);
+                return std::nullopt;
+            }
+            least[frame].whole = std::min(least[frame].whole, play[frame].whole);
+            least[frame].game = std::min(least[frame].game, play[frame].game);
+        }
+    }
+    return least;
 }
 
 double Percentile(std::vector<double> values, int percent)
@@ -133,26 +161,10 @@ double WorstHitch(TimedPlay& play)
     return worst;
 }
 
-} // namespace
-
-bool MeasureFrames()
+/// After the first play of the battle: its peak memory, home and the command ring at rest, and the hitches.
+bool MeasureAfterBattle(TimedPlay& play, double ringAllocations)
 {
-    TimedPlay play;
-    double ringAllocations = 0;
-    if (!PlayBusiestBattle(play, ringAllocations))
-        return false;
-    std::vector<double> whole;
-    std::vector<double> game;
-    int drawCalls = 0;
-    for (const FrameCost& cost : play.costs) {
-        whole.push_back(cost.whole);
-        game.push_back(cost.game);
-        drawCalls = std::max(drawCalls, cost.drawCalls);
-    }
     const double battlePeak = PeakMegabytes();
-    Report("frame_cpu_p99_ms", Percentile(game, 99) * 1000);
-    Report("frame_p95_ms", Percentile(whole, 95) * 1000);
-    Report("battle_draw_calls", drawCalls);
     const auto bare = RunBareProgram();
     if (!bare)
         return false;
@@ -164,6 +176,45 @@ bool MeasureFrames()
     Report("idle_allocations", std::max(homeAllocations, ringAllocations));
     Report("worst_hitch_ms", WorstHitch(play) * 1000);
     return play.game.Engine().log.Errors().empty();
+}
+
+} // namespace
+
+bool MeasureFrames()
+{
+    std::vector<std::vector<FrameCost>> plays;
+    {
+        TimedPlay play;
+        double ringAllocations = 0;
+        if (!PlayBusiestBattle(play, ringAllocations))
+            return false;
+        plays.push_back(play.costs);
+        if (!MeasureAfterBattle(play, ringAllocations))
+            return false;
+    }
+    while (plays.size() < battlePlays) {
+        Platform::Singletons::Reset();
+        TimedPlay play;
+        double ringAllocations = 0;
+        if (!PlayBusiestBattle(play, ringAllocations) || !play.game.Engine().log.Errors().empty())
+            return false;
+        plays.push_back(std::move(play.costs));
+    }
+    const auto least = LeastOfEachFrame(plays);
+    if (!least)
+        return false;
+    std::vector<double> whole;
+    std::vector<double> game;
+    int drawCalls = 0;
+    for (const FrameCost& cost : *least) {
+        whole.push_back(cost.whole);
+        game.push_back(cost.game);
+        drawCalls = std::max(drawCalls, cost.drawCalls);
+    }
+    Report("frame_cpu_p99_ms", Percentile(game, 99) * 1000);
+    Report("frame_p95_ms", Percentile(whole, 95) * 1000);
+    Report("battle_draw_calls", drawCalls);
+    return true;
 }
 
 } // namespace Bench
