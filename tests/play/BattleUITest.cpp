@@ -1,4 +1,6 @@
 #include "battle/stage/flow/BattleUIScene.h"
+#include "battle/stage/ui/BattleCharaActionCommand.h"
+#include "battle/stage/ui/BattleUIChara.h"
 #include "battle/stage/ui/BattleUICommon.h"
 #include "core/scenes/TransitionManager.h"
 #include "platform/ui/Ui.h"
@@ -21,7 +23,37 @@ protected:
     }
 
     bool IsTargeted(int slot) const { return game.IsShown(fmt::format("EnemyStatus[{}]/Target", slot)); }
+
+    /// How many command rings wait out of sight, and whether all of them have their items.
+    static std::pair<int, bool> SpareRings()
+    {
+        const GameObject* holder = BattleUIScene::Instance()->Object().Find("SpareRing");
+        if (!holder)
+            return {0, false};
+        bool isEachBuilt = true;
+        for (const GameObject& ring : holder->Children())
+            isEachBuilt = isEachBuilt && ring.GetComponent<BattleCharaActionCommand>()->IsBuiltAhead();
+        return {holder->ChildCount(), isEachBuilt};
+    }
 };
+
+TEST_F(BattleUITest, EachRingOfATurnWaitsReadyAndTheSparesAreBuiltWhileTheSpellsPlay)
+{
+    using Spares = std::pair<int, bool>;
+    EnterFirstChoice();
+    EXPECT_EQ(SpareRings(), Spares(2, true));
+    // Nothing is built while the party chooses, however long it takes.
+    game.StepSeconds(5);
+    EXPECT_EQ(SpareRings(), Spares(2, true));
+    for (int slot = 0; slot < 3; ++slot) {
+        AwaitChoiceOf(slot);
+        game.Tap("CommandItem[0]");
+    }
+    EXPECT_EQ(SpareRings(), Spares(0, true));
+
+    AwaitChoiceOf(0);
+    EXPECT_EQ(SpareRings(), Spares(2, true));
+}
 
 TEST_F(BattleUITest, AClosingRingTakesNoSecondAction)
 {

@@ -13,6 +13,9 @@
 namespace Sorvanta {
 namespace {
 
+/// Two seconds: longer than it takes one ring to go and the next hero's to be asked for.
+constexpr int quietFrames = 120;
+
 void ShowEffectivityMarks(BattleAttribute attribute)
 {
     for (const BattleLogicEnemyData& enemy : BattleModel::Instance().EnemyDataList()) {
@@ -74,10 +77,13 @@ void BattleUIChara::OpenRing(std::function<void(BattleCharaActionCommand& ring)>
 
 void BattleUIChara::BuildSpareRing()
 {
-    // Neither in the frame in which a ring opens, nor in one that makes the ring itself.
-    if (std::exchange(isFirstFrame, false) || spareRings.MakeOne())
+    // The rings of a turn come one after another, in the battle's busiest frames. The spares for a whole turn are
+    // built once there has been no ring for a while: as the battle opens, and while the chosen spells play.
+    framesWithoutRing = charaActionCommand ? 0 : framesWithoutRing + 1;
+    if (framesWithoutRing <= quietFrames || spareRings.MakeOne())
         return;
-    if (const Ref<BattleCharaActionCommand> spareRing = spareRings.Next())
+    const auto isUnfinished = [](const BattleCharaActionCommand& ring) { return !ring.IsBuiltAhead(); };
+    if (const Ref<BattleCharaActionCommand> spareRing = spareRings.NextWhere(isUnfinished))
         spareRing->BuildAhead();
 }
 

@@ -3,6 +3,7 @@
 #include "battle/rules/BattleLogicCharaData.h"
 #include "battle/stage/flow/BattleUISubBase.h"
 #include "battle/stage/ui/SpareCopies.h"
+#include "core/define/Define.h"
 #include "platform/scene/Template.h"
 
 namespace Sorvanta {
@@ -32,7 +33,7 @@ public:
 private:
     void Start() override;
     void OpenRing(std::function<void(BattleCharaActionCommand& ring)> setUp);
-    /// Builds the ring for the next hand out of sight, one piece in each frame, so that opening a ring costs little.
+    /// Builds the rings for the next hands out of sight, one piece in each frame, so that opening a ring costs little.
     void BuildSpareRing();
     void ShowSpellDetails(const BattleUnitState& charaData, int spellId);
     /// None for a slot without an icon.
@@ -47,9 +48,9 @@ private:
 
     /// The open ring; it turns empty when the ring destroys itself.
     Ref<BattleCharaActionCommand> charaActionCommand;
-    SpareCopies<BattleCharaActionCommand> spareRings{charaActionCommandTemplate, 1};
-    /// The battle's first frame has enough to do without building.
-    bool isFirstFrame = true;
+    /// One for each hero's turn.
+    SpareCopies<BattleCharaActionCommand> spareRings{charaActionCommandTemplate, Define::CHARA_DECK_COUNT};
+    int framesWithoutRing = 0;
     /// In party order.
     std::vector<Ref<BattleCharaStatusIcon>> charaIconList;
 };

@@ -35,8 +35,17 @@ public:
         return true;
     }
 
-    /// The spare that `Instantiate` hands out next, for finishing it ahead; empty when there is none.
-    Ref<T> Next() const { return spares.empty() ? nullptr : spares.back(); }
+    /// Of the spares that match, the one that `Instantiate` hands out first, for finishing it ahead; empty when none
+    /// matches.
+    template <class Predicate>
+    Ref<T> NextWhere(const Predicate& matches) const
+    {
+        for (auto spare = spares.rbegin(); spare != spares.rend(); ++spare) {
+            if (*spare && matches(**spare))
+                return *spare;
+        }
+        return nullptr;
+    }
 
     /// A spare moved under `parent`, or a new copy when none is left.
     Ref<T> Instantiate(Ref<GameObject> parent)
