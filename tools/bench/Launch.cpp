@@ -8,8 +8,9 @@
 namespace Bench {
 namespace {
 
-/// The launches of each program; the fastest is the one that other work on the machine disturbed least.
-constexpr int launchCount = 3;
+/// The launches of each program. The middle time of them counts, which one launch that other work on the machine slowed
+/// or a lucky one does not move.
+constexpr int launchCount = 5;
 /// What a program writes once its first frame has been shown.
 constexpr std::string_view firstFrameLine = "first frame\n";
 
@@ -56,35 +57,49 @@ std::optional<ProgramRun> Run(const std::filesystem::path& program)
     return ProgramRun{seconds, static_cast<double>(usage.ru_maxrss) / kilobytesPerMegabyte};
 }
 
-std::optional<ProgramRun> FastestOf(const std::filesystem::path& program)
+/// The launch that took the middle time of those made.
+ProgramRun Median(std::vector<ProgramRun> runs)
 {
-    std::optional<ProgramRun> fastest;
-    for (int launch = 0; launch < launchCount; ++launch) {
-        const auto run = Run(program);
-        if (!run)
-            return std::nullopt;
-        if (!fastest || run->firstFrameSeconds < fastest->firstFrameSeconds)
-            fastest = run;
-    }
-    return fastest;
+    const auto middle = runs.begin() + std::ssize(runs) / 2;
+    std::ranges::nth_element(runs, middle, {}, &ProgramRun::firstFrameSeconds);
+    return *middle;
+}
+
+/// Launches the program once more. False when it fails.
+bool LaunchAgain(std::vector<ProgramRun>& runs, const std::filesystem::path& program)
+{
+    const auto run = Run(program);
+    if (run)
+        runs.push_back(*run);
+    return run.has_value();
 }
 
 } // namespace
 
 std::optional<ProgramRun> RunBareProgram()
 {
-    return FastestOf(Beside("bench-bare"));
+    std::vector<ProgramRun> runs;
+    for (int launch = 0; launch < launchCount; ++launch) {
+        if (!LaunchAgain(runs, Beside("bench-bare")))
+            return std::nullopt;
+    }
+    return Median(std::move(runs));
 }
 
 bool MeasureLaunch()
 {
-    const auto bare = RunBareProgram();
-    const auto game = FastestOf(Beside("bench-launch"));
-    if (!bare || !game)
-        return false;
-    Report("first_frame_ratio", game->firstFrameSeconds / bare->firstFrameSeconds);
-    Report("first_frame_ms", game->firstFrameSeconds * 1000);
-    Report("bare_first_frame_ms", bare->firstFrameSeconds * 1000);
+    std::vector<ProgramRun> bareRuns;
+    std::vector<ProgramRun> gameRuns;
+    // The two take turns, so that a moment in which the machine is busy tells on both alike.
+    for (int launch = 0; launch < launchCount; ++launch) {
+        if (!LaunchAgain(bareRuns, Beside("bench-bare")) || !LaunchAgain(gameRuns, Beside("bench-launch")))
+            return false;
+    }
+    const ProgramRun bare = Median(std::move(bareRuns));
+    const ProgramRun game = Median(std::move(gameRuns));
+    Report("first_frame_ratio", game.firstFrameSeconds / bare.firstFrameSeconds);
+    Report("first_frame_ms", game.firstFrameSeconds * 1000);
+    Report("bare_first_frame_ms", bare.firstFrameSeconds * 1000);
     return true;
 }
 
