@@ -1,6 +1,5 @@
 #include "battle/stage/flow/BattleUIScene.h"
 #include "battle/stage/ui/BattleCharaActionCommand.h"
-#include "battle/stage/ui/BattleUIChara.h"
 #include "battle/stage/ui/BattleUICommon.h"
 #include "core/scenes/TransitionManager.h"
 #include "platform/ui/Ui.h"

@@ -24,8 +24,9 @@ constexpr int throttleFrames = 32;
 /// Long enough for a popup to have opened.
 constexpr int popupFrames = 20;
 constexpr int longestTurnFrames = 3000;
-/// How often the busiest battle is played. On the machine in docs/performance.md, the slowest hundredth of the runs of
-/// a plain loop takes about three times its median; a frame is rarely caught in such a moment in both plays.
+/// How often the busiest battle is played. On the Intel Xeon machine in docs/performance.md, the slowest hundredth of
+/// the runs of a plain loop takes about three times its median; a frame is rarely caught in such a moment in both
+/// plays.
 constexpr size_t battlePlays = 2;
 
 bool IsGroupSpell(const BattleLogicSpellData& card)
