@@ -13,6 +13,9 @@ public:
     virtual void Draw(Vector2Int targetSize) = 0;
     /// Whether every pixel is about to be covered, so that the cameras need not draw.
     virtual bool HidesScene() { return false; }
+    /// Called once `HidesScene` has answered and before the cameras draw, to gather what `Draw` will draw without
+    /// drawing anything yet.
+    virtual void Prepare() {}
 };
 
 } // namespace Platform

@@ -58,6 +58,8 @@ const RenderTarget& Renderer::DrawFrame()
     auto over = std::ranges::find_if(cameras, &Camera::overCanvases);
     if (canvasPass && canvasPass->HidesScene())
         over = cameras.erase(cameras.begin(), over);
+    if (canvasPass)
+        canvasPass->Prepare();
 
     frame->Bind();
     if (cameras.begin() == over || cameras.front()->backdrop == Backdrop::Nothing)

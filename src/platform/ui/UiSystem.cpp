@@ -4,6 +4,7 @@
 #include "platform/system/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/drawing/Painter.h"
+#include "platform/ui/text/GlyphCache.h"
 
 namespace Platform {
 namespace {
@@ -115,11 +116,10 @@ UiHit UiSystem::HitTest(Vector2 screenPoint)
 
 void UiSystem::Draw(glm::ivec2)
 {
-    // World positions are screen points, whatever the size of the target.
     Painter& painter = Singleton<Painter>();
-    painter.Begin(Screen::Current().size);
-    for (const Ref<Canvas>& canvas : std::span(canvases).subspan(std::exchange(cover, std::nullopt).value_or(0)))
-        Walk(canvas, IsVisible, [&](Widget& widget, const Surface& surface) { widget.Draw(painter, surface); });
+    if (!std::exchange(isGathered, false) || painter.HasDropped())
+        Gather(true);
+    cover.reset();
     painter.Flush();
 }
 
@@ -127,6 +127,25 @@ bool UiSystem::HidesScene()
 {
     cover = FindCover();
     return cover.has_value();
+}
+
+// The canvases' objects are still in the processor's caches from their layout, until the cameras' drawing takes
+// them out again: the software renderer's work on this thread alone costs the walk several times over. Letters that
+// are still being rendered on their own thread are left to finish while the cameras draw.
+void UiSystem::Prepare()
+{
+    isGathered = !Singleton<GlyphCache>().IsRendering();
+    if (isGathered)
+        Gather(false);
+}
+
+void UiSystem::Gather(bool mayDraw)
+{
+    // World positions are screen points, whatever the size of the target.
+    Painter& painter = Singleton<Painter>();
+    painter.Begin(Screen::Current().size, mayDraw);
+    for (const Ref<Canvas>& canvas : std::span(canvases).subspan(cover.value_or(0)))
+        Walk(canvas, IsVisible, [&](Widget& widget, const Surface& surface) { widget.Draw(painter, surface); });
 }
 
 void UiSystem::LayOut()

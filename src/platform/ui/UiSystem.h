@@ -36,12 +36,15 @@ public:
 
     void Draw(glm::ivec2 targetSize) override;
     bool HidesScene() override;
+    void Prepare() override;
 
     /// In UI units. On a wider screen every canvas is a column of this width in its middle.
     float widestCanvas = std::numeric_limits<float>::infinity();
 
 private:
     void LayOut();
+    /// Hands the polygons of the canvases that show to the painter.
+    void Gather(bool mayDraw);
     /// The place in `canvases` of the topmost one that covers the whole screen.
     std::optional<size_t> FindCover();
     /// Calls `visit(widget, surface)` for the widgets of a running canvas, from the bottom to the top. An object
@@ -54,6 +57,8 @@ private:
     std::vector<HalfPlane> clipStack;
     /// What `HidesScene` found, for the drawing that follows it.
     std::optional<size_t> cover;
+    /// Whether `Prepare` has gathered the frame's polygons.
+    bool isGathered = false;
     TouchRouter router;
 };
 

@@ -24,7 +24,7 @@ std::string Box(std::string_view placing, std::string_view image)
 
 class UiDrawing : public UiFixture {
 protected:
-    UiDrawing() { Show(Box(R"(anchor="stretch")", R"(color="#000000")"), -1); }
+    UiDrawing() : backdrop(Show(Box(R"(anchor="stretch")", R"(color="#000000")"), -1)) {}
 
     void Capture() { frame = Renderer::Instance().Capture(); }
     /// The pixel that far right of and above the middle of the reference screen.
@@ -42,6 +42,7 @@ protected:
         return ink;
     }
 
+    GameObject& backdrop;
     Bitmap frame;
 };
 
@@ -197,6 +198,10 @@ TEST_F(UiDrawing, AScaledTextIsDrawnCrispOnceItsScaleHoldsStill)
 
 TEST_F(UiDrawing, PicturesSurviveTheAtlasFillingUpInMidFrame)
 {
+    // The canvases are gathered before the cameras draw; what the atlas's filling up made the painter draw early
+    // would lie under the camera's backdrop.
+    backdrop.SetActive(false);
+    Instantiate(R"(<Object position="0 0 -5"><Camera backdrop="Color" backgroundColor="#0000FF"/></Object>)");
     GameObject& canvas = Show("");
     constexpr int count = 60;
     for (int i = 0; i < count; ++i) {

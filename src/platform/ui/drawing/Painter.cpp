@@ -33,6 +33,14 @@ bool Painter::IsInUse()
     return ExistingSingleton<Painter>() != nullptr;
 }
 
+void Painter::Begin(Vector2Int size, bool drawing)
+{
+    Forget();
+    targetSize = size;
+    mayDraw = drawing;
+    hasDropped = false;
+}
+
 void Painter::Paint(Polygon& polygon, const Surface& surface, const Brush& brush)
 {
     for (Corner& corner : polygon) {
@@ -69,6 +77,12 @@ void Painter::Flush()
         program.Set("picture", *batch.texture, pictureUnit);
         buffer.Draw(batch.firstIndex, batch.indexCount);
     }
+    Forget();
+    mayDraw = true;
+}
+
+void Painter::Forget()
+{
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -79,7 +93,12 @@ void Painter::AddToAtlas(const Bitmap& picture, AtlasSlot& slot)
     if (atlas.Add(picture, slot))
         return;
     // What has been gathered still points at the old contents.
-    Flush();
+    if (mayDraw) {
+        Flush();
+    } else {
+        Forget();
+        hasDropped = true;
+    }
     atlas.Clear();
     atlas.Add(picture, slot);
 }

@@ -38,11 +38,14 @@ public:
     /// Whether anything has been drawn in this process; until then pictures need not be decoded.
     static bool IsInUse();
 
-    void Begin(Vector2Int size) { targetSize = size; }
+    /// Starts afresh, forgetting what has not been drawn. Until `Flush`, draws nothing unless `mayDraw`: when the
+    /// atlas fills up, what has been gathered is then dropped in place of being drawn, and `HasDropped` says so.
+    void Begin(Vector2Int size, bool mayDraw = true);
     /// Adds a polygon of the surface's local space, using it up.
     void Paint(Polygon& polygon, const Surface& surface, const Brush& brush);
     /// Draws what has been added so far.
     void Flush();
+    bool HasDropped() const { return hasDropped; }
 
     /// Finds a picture in the atlas, where `makePicture` puts it if need be. Use the area before asking for another.
     template <class MakePicture>
@@ -71,11 +74,14 @@ private:
 
     void AddToAtlas(const Bitmap& picture, AtlasSlot& slot);
     void Append(Polygon& polygon, Color tint, const Brush& brush);
+    void Forget();
 
     Asset<Shader> plainShader;
     Atlas atlas;
     VertexBuffer buffer;
     Vector2Int targetSize{1};
+    bool mayDraw = true;
+    bool hasDropped = false;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;

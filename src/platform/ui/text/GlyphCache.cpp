@@ -75,6 +75,11 @@ void GlyphCache::AwaitOrders()
         renderer->WaitUntilIdle();
 }
 
+bool GlyphCache::IsRendering()
+{
+    return renderer && !renderer->IsIdle();
+}
+
 bool GlyphCache::AreReady(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline) const
 {
     bool areReady = true;

@@ -27,6 +27,8 @@ public:
     void Prepare(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline);
     /// Returns once the other thread has rendered every glyph ordered so far.
     void AwaitOrders();
+    /// Whether the other thread is still rendering glyphs that have been ordered.
+    bool IsRendering();
     /// Whether `Find` has the glyphs that `Prepare` would order for these letters without rendering or waiting.
     bool AreReady(std::span<const Letter> letters, float fontSize, float pixelsPerUnit, float outline) const;
 

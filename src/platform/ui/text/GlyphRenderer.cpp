@@ -86,6 +86,12 @@ void GlyphRenderer::WaitUntilIdle()
     changed.wait(lock, [&] { return queue.empty() && !isRendering; });
 }
 
+bool GlyphRenderer::IsIdle()
+{
+    const std::scoped_lock lock(mutex);
+    return queue.empty() && !isRendering;
+}
+
 void GlyphRenderer::Fill(GlyphOrder& order)
 {
     GlyphOrder::State waiting = GlyphOrder::State::Waiting;

@@ -61,6 +61,8 @@ public:
     void Render(std::span<const std::shared_ptr<GlyphOrder>> orders);
     /// Returns once every glyph handed over so far has been rendered.
     void WaitUntilIdle();
+    /// Whether every glyph handed over so far has been rendered.
+    bool IsIdle();
 
 private:
     void Serve();
