@@ -1,20 +1,40 @@
 #include "platform/assets/AssetCache.h"
 
 #include "platform/base/Singletons.h"
+#include "platform/base/Strings.h"
 
 #include <algorithm>
-#include <map>
 #include <mutex>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Platform::AssetCache {
 namespace {
 
 using Key = std::pair<std::string, std::type_index>;
+/// A key to look for, without making a string.
+using KeyView = std::pair<std::string_view, std::type_index>;
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& key) const
+    {
+        return TextHash{}(key.first) * 31 + std::hash<std::type_index>{}(key.second);
+    }
+    std::size_t operator()(const Key& key) const { return (*this)(KeyView(key.first, key.second)); }
+};
+
+struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const KeyView& one, const KeyView& other) const { return one == other; }
+    bool operator()(const Key& one, const KeyView& other) const { return KeyView(one.first, one.second) == other; }
+    bool operator()(const KeyView& one, const Key& other) const { return (*this)(other, one); }
+    bool operator()(const Key& one, const Key& other) const { return one == other; }
+};
 
 struct Cache {
-    Asset<void> Find(const Key& key)
+    Asset<void> Find(const KeyView& key)
     {
         const std::scoped_lock lock(mutex);
         const auto found = assets.find(key);
@@ -29,7 +49,7 @@ struct Cache {
     }
 
     std::mutex mutex;
-    std::map<Key, Asset<void>> assets;
+    std::unordered_map<Key, Asset<void>, KeyHash, KeyEqual> assets;
 };
 
 thread_local std::vector<Key> loadsUnderWay;
@@ -38,9 +58,12 @@ thread_local std::vector<Key> loadsUnderWay;
 
 Result<Asset<void>> Load(const AssetType& type, std::string_view folder, std::string_view name)
 {
-    const Key key{fmt::format("{}{}{}", folder, name, type.extension), type.type};
-    if (auto cached = Singleton<Cache>().Find(key))
+    // Most loads find the asset already there; putting its path together then allocates nothing after the first few.
+    thread_local std::string path;
+    path.assign(folder).append(name).append(type.extension);
+    if (auto cached = Singleton<Cache>().Find({path, type.type}))
         return cached;
+    const Key key{path, type.type};
     if (std::ranges::count(loadsUnderWay, key) > 0)
         return Fail("{}: refers to itself", key.first);
 

@@ -1,7 +1,8 @@
 #include "platform/data/FieldList.h"
 
+#include "platform/base/SmallVector.h"
+
 #include <algorithm>
-#include <numeric>
 
 namespace Platform {
 namespace {
@@ -21,13 +22,12 @@ void Retarget(std::function<Result(Object*, Args...)>& operation, void* (*toBase
 
 const Field* FieldList::Find(std::string_view name) const
 {
-    if (byName.size() != fields.size()) {
+    if (!isIndexed) {
         const auto found = std::ranges::find(fields, name, &Field::name);
         return found == fields.end() ? nullptr : &*found;
     }
-    const auto found =
-        std::ranges::lower_bound(byName, name, {}, [&](std::uint32_t place) { return fields[place].name; });
-    return found != byName.end() && fields[*found].name == name ? &fields[*found] : nullptr;
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : &fields[found->second];
 }
 
 Status FieldList::Read(void* object, const DataNode& node, ReadContext& context) const
@@ -51,13 +51,12 @@ Status FieldList::Read(void* object, const DataNode& node, ReadContext& context)
 Status FieldList::ReadAttributes(void* object, const DataNode& node, ReadContext& context) const
 {
     // Every attribute is matched to its field before any is read, and they are read in the order of the fields.
-    std::vector<std::pair<const Field*, const DataNode::Attribute*>> matches;
-    matches.reserve(node.attributes.size());
+    SmallVector<std::pair<const Field*, const DataNode::Attribute*>, 16> matches;
     for (const auto& attribute : node.attributes) {
         const Field* field = Find(attribute.name);
         if (!field || !field->readText)
             return attribute.origin.Blame(fmt::format("{} has no field \"{}\"", node.name, attribute.name));
-        matches.emplace_back(field, &attribute);
+        matches.push_back({field, &attribute});
     }
     std::ranges::sort(matches, {}, &std::pair<const Field*, const DataNode::Attribute*>::first);
     for (const auto& [field, attribute] : matches) {
@@ -94,9 +93,10 @@ Status FieldList::ReadChildren(void* object, const DataNode& node, ReadContext& 
 
 void FieldList::Index()
 {
-    byName.resize(fields.size());
-    std::iota(byName.begin(), byName.end(), 0);
-    std::ranges::stable_sort(byName, {}, [&](std::uint32_t place) { return fields[place].name; });
+    byName.clear();
+    for (std::uint32_t place = 0; place < fields.size(); ++place)
+        byName.try_emplace(fields[place].name, place);
+    isIndexed = true;
 }
 
 void FieldList::AddInherited(const FieldList& base, void* (*toBase)(void*))

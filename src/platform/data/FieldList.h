@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace Platform {
 
@@ -47,7 +48,7 @@ class FieldList {
 public:
     const std::vector<Field>& All() const { return fields; }
     const Field* Find(std::string_view name) const;
-    /// Sorts the names once the list is whole, for `Find`. A list that was never indexed searches them in turn.
+    /// Indexes the names once the list is whole, for `Find`. A list that was never indexed searches them in turn.
     void Index();
 
     /// Fills `object` from the node's attributes and child elements. Anything that names no field is an error.
@@ -64,8 +65,9 @@ protected:
 private:
     Status ReadChildren(void* object, const DataNode& node, ReadContext& context) const;
 
-    /// Places in `fields`, in the order of their names; of two fields with one name, the first listed comes first.
-    std::vector<std::uint32_t> byName;
+    /// Places in `fields`; of two fields with one name, the first listed.
+    std::unordered_map<std::string_view, std::uint32_t> byName;
+    bool isIndexed = false;
 };
 
 } // namespace Platform

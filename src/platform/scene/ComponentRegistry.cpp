@@ -2,12 +2,12 @@
 
 #include "platform/base/Singletons.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace Platform::ComponentRegistry {
 namespace {
 
-struct Types : std::map<std::string, ComponentType, std::less<>> {};
+struct Types : std::unordered_map<std::string, ComponentType, TextHash, std::equal_to<>> {};
 
 } // namespace
 
