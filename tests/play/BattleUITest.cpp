@@ -1,5 +1,6 @@
 #include "battle/stage/flow/BattleUIScene.h"
 #include "battle/stage/ui/BattleCharaActionCommand.h"
+#include "battle/stage/ui/BattleCutIns.h"
 #include "battle/stage/ui/BattleUICommon.h"
 #include "core/scenes/TransitionManager.h"
 #include "platform/ui/Ui.h"
@@ -34,6 +35,21 @@ protected:
             isEachBuilt = isEachBuilt && ring.GetComponent<BattleCharaActionCommand>()->IsBuiltAhead();
         return {holder->ChildCount(), isEachBuilt};
     }
+
+    /// The spell names that wait out of sight, and the one that shows.
+    static std::pair<std::vector<const GameObject*>, const GameObject*> SpellNames()
+    {
+        const GameObject& scene = BattleUIScene::Instance()->Object();
+        std::vector<const GameObject*> spares;
+        if (const GameObject* holder = scene.Find("SpareSpellNames")) {
+            for (const GameObject& spare : holder->Children())
+                spares.push_back(&spare);
+        }
+        const GameObject* shown = nullptr;
+        for (const SpellNameController* name : scene.GetComponentsInChildren<SpellNameController>())
+            shown = name->Object().IsActiveInHierarchy() ? &name->Object() : shown;
+        return {spares, shown};
+    }
 };
 
 TEST_F(BattleUITest, EachRingOfATurnWaitsReadyAndTheSparesAreBuiltWhileTheSpellsPlay)
@@ -52,6 +68,24 @@ TEST_F(BattleUITest, EachRingOfATurnWaitsReadyAndTheSparesAreBuiltWhileTheSpells
 
     AwaitChoiceOf(0);
     EXPECT_EQ(SpareRings(), Spares(2, true));
+}
+
+TEST_F(BattleUITest, EachSpellNameShowsFromACopyMadeAheadAndAnotherIsMadeWhileItShows)
+{
+    EnterFirstChoice();
+    const auto [spares, none] = SpellNames();
+    ASSERT_EQ(spares.size(), 1);
+    EXPECT_EQ(none, nullptr);
+    for (int slot = 0; slot < 3; ++slot) {
+        AwaitChoiceOf(slot);
+        game.Tap("CommandItem[0]");
+    }
+    game.WaitUntil([] { return SpellNames().second != nullptr; }, "a spell name");
+    EXPECT_EQ(SpellNames().second, spares.front());
+    game.Step(3);
+    const auto [newSpares, shown] = SpellNames();
+    ASSERT_EQ(newSpares.size(), 1);
+    EXPECT_NE(newSpares.front(), shown);
 }
 
 TEST_F(BattleUITest, AClosingRingTakesNoSecondAction)

@@ -32,8 +32,10 @@ void BattleUIEffect::Start()
 {
     spareDamageImages.Start(uiHolderTr, "SpareDamageImages");
     spareBuffDebuffImages.Start(uiHolderTr, "SpareBuffDebuffImages");
+    spareSpellNames.Start(uiHolderTr, "SpareSpellNames");
     // One copy in a frame at most, and none in a frame that has shown some.
-    Listen(EveryFrame(), [this] { spareDamageImages.MakeOne() || spareBuffDebuffImages.MakeOne(); });
+    Listen(EveryFrame(),
+           [this] { spareDamageImages.MakeOne() || spareBuffDebuffImages.MakeOne() || spareSpellNames.MakeOne(); });
 }
 
 template <class Source>
@@ -45,10 +47,10 @@ auto BattleUIEffect::MakePopUp(Source& source, Ref<GameObject> targetTr, float h
     return popUp;
 }
 
-template <class T>
-Ref<T> BattleUIEffect::MakeCutIn(const TemplateOf<T>& source)
+template <class Source>
+auto BattleUIEffect::MakeCutIn(Source& source)
 {
-    const Ref<T> cutIn = source.Instantiate(uiHolderTr);
+    const auto cutIn = source.Instantiate(uiHolderTr);
     if (cutIn)
         disposableUiTrList.emplace_back(cutIn->Object());
     return cutIn;
@@ -92,7 +94,7 @@ void BattleUIEffect::ShowSpellFailedUI(Ref<GameObject> targetTr)
 
 void BattleUIEffect::ShowSkillName(std::string_view name, bool isEnemy, bool isAnotherSpace)
 {
-    const auto banner = MakeCutIn(spellNameTemplate);
+    const auto banner = MakeCutIn(spareSpellNames);
     if (banner && isAnotherSpace)
         banner->SetupAsSpellCard(name, isEnemy);
     else if (banner)

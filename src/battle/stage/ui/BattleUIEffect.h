@@ -45,8 +45,8 @@ private:
     /// From a template or its spares; empty without a template or a target.
     template <class Source>
     auto MakePopUp(Source& source, Ref<GameObject> targetTr, float height, int offset);
-    template <class T>
-    Ref<T> MakeCutIn(const TemplateOf<T>& source);
+    template <class Source>
+    auto MakeCutIn(Source& source);
 
     TemplateOf<DamageImageController> damageImageTemplate;
     TemplateOf<BuffDebuffImageController> buffDebuffImageTemplate;
@@ -58,6 +58,8 @@ private:
     /// Enough for a spell on every unit of a side.
     SpareCopies<DamageImageController> spareDamageImages{damageImageTemplate, Define::CHARA_DECK_COUNT};
     SpareCopies<BuffDebuffImageController> spareBuffDebuffImages{buffDebuffImageTemplate, Define::CHARA_DECK_COUNT};
+    /// The spells of a turn show their names one after another.
+    SpareCopies<SpellNameController> spareSpellNames{spellNameTemplate, 1};
     std::vector<Ref<GameObject>> disposableUiTrList;
 };
 
