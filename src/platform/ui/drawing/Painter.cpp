@@ -33,11 +33,11 @@ bool Painter::IsInUse()
     return ExistingSingleton<Painter>() != nullptr;
 }
 
-void Painter::Begin(Vector2Int size, bool drawing)
+void Painter::Begin(Vector2Int size, bool mayDraw)
 {
     Forget();
     targetSize = size;
-    mayDraw = drawing;
+    isHeld = !mayDraw;
     hasDropped = false;
 }
 
@@ -78,7 +78,7 @@ void Painter::Flush()
         buffer.Draw(batch.firstIndex, batch.indexCount);
     }
     Forget();
-    mayDraw = true;
+    isHeld = false;
 }
 
 void Painter::Forget()
@@ -93,11 +93,11 @@ void Painter::AddToAtlas(const Bitmap& picture, AtlasSlot& slot)
     if (atlas.Add(picture, slot))
         return;
     // What has been gathered still points at the old contents.
-    if (mayDraw) {
-        Flush();
-    } else {
+    if (isHeld) {
         Forget();
         hasDropped = true;
+    } else {
+        Flush();
     }
     atlas.Clear();
     atlas.Add(picture, slot);

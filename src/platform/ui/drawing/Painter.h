@@ -80,7 +80,8 @@ private:
     Atlas atlas;
     VertexBuffer buffer;
     Vector2Int targetSize{1};
-    bool mayDraw = true;
+    /// Set by `Begin` until `Flush` when nothing may be drawn yet.
+    bool isHeld = false;
     bool hasDropped = false;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
