@@ -13,7 +13,7 @@ namespace Platform::AssetCache {
 namespace {
 
 using Key = std::pair<std::string, std::type_index>;
-/// A key to look for, without making a string.
+/// A key to look for, without making a string. A stored key turns into one to be hashed or compared.
 using KeyView = std::pair<std::string_view, std::type_index>;
 
 struct KeyHash {
@@ -22,15 +22,11 @@ struct KeyHash {
     {
         return TextHash{}(key.first) * 31 + std::hash<std::type_index>{}(key.second);
     }
-    std::size_t operator()(const Key& key) const { return (*this)(KeyView(key.first, key.second)); }
 };
 
 struct KeyEqual {
     using is_transparent = void;
     bool operator()(const KeyView& one, const KeyView& other) const { return one == other; }
-    bool operator()(const Key& one, const KeyView& other) const { return KeyView(one.first, one.second) == other; }
-    bool operator()(const KeyView& one, const Key& other) const { return (*this)(other, one); }
-    bool operator()(const Key& one, const Key& other) const { return one == other; }
 };
 
 struct Cache {

@@ -22,7 +22,7 @@ void Retarget(std::function<Result(Object*, Args...)>& operation, void* (*toBase
 
 const Field* FieldList::Find(std::string_view name) const
 {
-    if (!isIndexed) {
+    if (byName.empty()) {
         const auto found = std::ranges::find(fields, name, &Field::name);
         return found == fields.end() ? nullptr : &*found;
     }
@@ -96,7 +96,6 @@ void FieldList::Index()
     byName.clear();
     for (std::uint32_t place = 0; place < fields.size(); ++place)
         byName.try_emplace(fields[place].name, place);
-    isIndexed = true;
 }
 
 void FieldList::AddInherited(const FieldList& base, void* (*toBase)(void*))

@@ -65,9 +65,8 @@ protected:
 private:
     Status ReadChildren(void* object, const DataNode& node, ReadContext& context) const;
 
-    /// Places in `fields`; of two fields with one name, the first listed.
+    /// Places in `fields`; of two fields with one name, the first listed. Empty until indexed.
     std::unordered_map<std::string_view, std::uint32_t> byName;
-    bool isIndexed = false;
 };
 
 } // namespace Platform
