@@ -2,7 +2,11 @@
 #include "battle/stage/ui/BattleCharaActionCommand.h"
 #include "battle/stage/ui/BattleCutIns.h"
 #include "battle/stage/ui/BattleUICommon.h"
+#include "core/audio/SoundManager.h"
 #include "core/scenes/TransitionManager.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Ui.h"
 #include "play/BattlePlayFixture.h"
 
@@ -105,6 +109,26 @@ TEST_F(BattleUITest, AClosingRingTakesNoSecondAction)
     AwaitChoiceOf(2);
     game.Tap("CommandItem[0]");
     EXPECT_FALSE(game.IsShown("CommandRing"));
+}
+
+TEST_F(BattleUITest, TheChoiceSoundPlaysOnlyWhenTheGameChoosesOnAuto)
+{
+    const Asset<AudioClip> choiceSound = Assets::Load<AudioClip>("ui/CommandSelect");
+    const auto isHeard = [&] {
+        const auto sources = SoundManager::Instance().Object().GetComponentsInChildren<AudioSource>();
+        return std::ranges::any_of(
+            sources, [&](const AudioSource* source) { return source->IsPlaying() && source->Clip() == choiceSound; });
+    };
+    EnterFirstChoice();
+    // The ring that is open when auto mode starts still waits for a finger.
+    game.Tap("Auto");
+    ASSERT_TRUE(game.TryTap("CommandItem[0]"));
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step();
+        EXPECT_FALSE(isHeard()) << "frame " << frame;
+    }
+    game.WaitUntil(isHeard, "the sound of a choice made on auto");
+    EXPECT_GE(Chooser(), 1);
 }
 
 TEST_F(BattleUITest, OnlyAnUncoveredTapOnALivingEnemyMovesTheTarget)

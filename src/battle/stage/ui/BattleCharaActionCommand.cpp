@@ -113,10 +113,13 @@ void BattleCharaActionCommand::SetUpAsAutoMode(const BattleLogicCharaData& chara
             chosen = index;
     }
     Listen(AnimatorExtension::EndAsObservable(*animator, "Show"), [this, chosen, onAnimationCompleted] {
-        if (commandItemList.empty())
+        if (commandItemList.empty()) {
             DisposeAllAndHide(onAnimationCompleted);
-        else
-            SelectSpellAndHide(chosen, onAnimationCompleted);
+            return;
+        }
+        SelectSpellAndHide(chosen, onAnimationCompleted);
+        // The sound tells the player that the game chose for them; a card tapped by hand plays none.
+        SoundEffectManager::Instance().PlayBattleCommandSelectSound();
     });
 }
 
@@ -285,7 +288,6 @@ void BattleCharaActionCommand::SelectSpellAndHide(int index, Action onAnimationF
     chosen->Object().SetAsLastSibling();
     chosen->PlaySelectedAnimation([this, onAnimationFinished] { Finish(onAnimationFinished); });
     animator->Play("HideWithCommand");
-    SoundEffectManager::Instance().PlayBattleCommandSelectSound();
 }
 
 void BattleCharaActionCommand::DisposeAllAndHide(Action onAnimationFinished)
