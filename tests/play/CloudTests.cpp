@@ -9,6 +9,8 @@
 #include "support/CloudServer.h"
 #include "support/FaultyFileSystem.h"
 
+#include <fstream>
+
 namespace Sorvanta {
 namespace {
 
@@ -228,6 +230,26 @@ TEST_F(CloudPlay, LaterBackupsWaitADayAndKeepTheCode)
     EXPECT_EQ(Press("BackupPopup/Backup"), "");
     EXPECT_EQ(game.TextOf("BackupResultPopup/UserCode"), userCode);
     EXPECT_EQ(State().PlayerInfo().backupCount, 2);
+}
+
+TEST_F(CloudPlay, NoBackupIsMadeWhileASaveFileCouldNotBeRead)
+{
+    MakeBackup();
+    game.PassTime(2 * ticksPerDay);
+    Jobs::Finish(Jobs::Lane::Files);
+    std::ofstream(game.SaveFolder() / "qp1.dat") << "not a save";
+    Launch();
+    game.Tap("OkPopup/Close");
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    ASSERT_TRUE(State().QuestProgressList().empty());
+
+    OpenBackup();
+    EXPECT_EQ(Press("BackupPopup/Backup"), "セーブデータの一部を読み込めなかったため、\nバックアップできません。\nバッ"
+                                           "クアップ済みのデータは変更されません");
+    EXPECT_EQ(State().PlayerInfo().backupCount, 1);
+    game.Tap("BackupPopup/Close");
+    EXPECT_EQ(Restore(userCode, password), "");
+    EXPECT_EQ(State().QuestProgressList().size(), 12);
 }
 
 /// A disk on which the next so many user codes are taken.

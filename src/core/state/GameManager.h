@@ -46,6 +46,9 @@ public:
     void SaveData(Action onCompleted = {});
     bool IsDataSaving() const { return isDataSaving; }
     Sorvanta::CloudSaveData CreateBackupSaveData() const;
+    /// Whether a backup would carry what this run could not read from its file, in place of the player's data.
+    /// A restore replaces all of that.
+    bool HasUnreadBackupData() const { return hasUnreadBackupData; }
     /// Replaces all but the exchange counts, or nothing when any of the record is damaged.
     Status ApplyRestoreSaveData(const Sorvanta::CloudSaveData& saveData);
     /// Decides anew which characters and cards are listed; call it after switching unreleased rows on or off.
@@ -147,6 +150,7 @@ private:
     bool isDataLoaded = false;
     bool isDataSaving = false;
     bool hasLastSaveFailed = false;
+    bool hasUnreadBackupData = false;
 };
 
 } // namespace CommonLibrary

@@ -82,6 +82,10 @@ void GameManager::LoadData()
         JoinFirstCharas(charas == KeyState::Unreadable);
     SettleState();
 
+    // The exchange counts stay on the device, so a backup never carries them.
+    hasUnreadBackupData = std::ranges::any_of(outcomes, [](const auto& outcome) {
+        return outcome.second == KeyState::Unreadable && outcome.first != Define::PREFS_KEY_EXCHANGEDCOUNTLIST;
+    });
     if (std::ranges::count(outcomes | std::views::values, KeyState::Unreadable) > 0) {
         initializedEvent.Add(
             [] { ShowError("セーブデータの一部を読み込めませんでした。\nバックアップがあればリストアできます"); });
@@ -177,6 +181,7 @@ Status GameManager::ApplyRestoreSaveData(const CloudSaveData& saveData)
     state = std::move(*restored);
     unlistedCharas.clear();
     unlistedSpells.clear();
+    hasUnreadBackupData = false;
     SettleState();
     state.playerInfo.UpdateBackupInfo();
     Call(GameHooks::Instance().onRestored);

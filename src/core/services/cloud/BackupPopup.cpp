@@ -2,6 +2,7 @@
 
 #include "core/state/GameManager.h"
 #include "core/ui/CoolDown.h"
+#include "core/ui/popups/OkPopup.h"
 #include "core/ui/popups/PopupManager.h"
 #include "platform/base/Log.h"
 #include "platform/data/Fields.h"
@@ -12,6 +13,8 @@ namespace Sorvanta {
 namespace {
 
 constexpr int retryDelayFrames = 15;
+constexpr std::string_view unreadDataMessage =
+    "セーブデータの一部を読み込めなかったため、\nバックアップできません。\nバックアップ済みのデータは変更されません";
 
 PlayerInfo& Player()
 {
@@ -44,6 +47,9 @@ void BackupPopup::SetUp()
         ShowCodeAndPassword(*userCodeText, *passwordText);
 
     OnClick(backupButton, [this] {
+        // A backup then would replace the player's last good one with data that is not theirs.
+        if (GameManager::Instance().HasUnreadBackupData())
+            return ShowErrorPopup(unreadDataMessage);
         Enter([this] { Player().IsBackupUserCodeAndPasswordFixed() ? DoBackup() : GenerateUserCodeAndPassword(); });
     });
 }
