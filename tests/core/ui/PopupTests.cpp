@@ -37,6 +37,37 @@ TEST_F(Popup, TheNewestIsOnTopAndBlocksAllBeneathUntilItHasGone)
     EXPECT_EQ(screenClicks, 0);
 }
 
+TEST_F(Popup, AStackShowsOnlyTheNewestWindowOverOnlyTheOldestVeil)
+{
+    const auto seen = [](const PopupBase& popup) {
+        const auto alpha = [&](std::string_view part) {
+            const CanvasGroup* group = Part(popup, part).GetComponent<CanvasGroup>();
+            return group ? group->alpha : 1;
+        };
+        return std::pair{alpha(PopupBase::outsideTapAreaName), alpha("Window")};
+    };
+    using Seen = std::pair<float, float>;
+    const Ref<OkPopup> first = Popups().Open<OkPopup>();
+    Step(settleFrames);
+    EXPECT_EQ(seen(*first), Seen(1, 1));
+
+    const Ref<OkPopup> second = Popups().Open<OkPopup>();
+    EXPECT_EQ(seen(*second), Seen(0, 1));
+    const Ref<OkPopup> third = Popups().Open<OkPopup>();
+    Step(settleFrames);
+    EXPECT_EQ(seen(*first), Seen(1, 0));
+    EXPECT_EQ(seen(*second), Seen(0, 0));
+    EXPECT_EQ(seen(*third), Seen(0, 1));
+
+    second->Hide();
+    Step(settleFrames);
+    EXPECT_EQ(seen(*first), Seen(1, 0));
+    EXPECT_EQ(seen(*third), Seen(0, 1));
+    third->Hide();
+    Step(settleFrames);
+    EXPECT_EQ(seen(*first), Seen(1, 1));
+}
+
 TEST_F(Popup, APreparedPopupOpensFromTheTemplateThatWasLoadedAhead)
 {
     const Harness::TemporaryFolder folder;

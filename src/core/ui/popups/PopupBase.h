@@ -19,6 +19,12 @@ public:
     /// One event, as the hiding starts.
     Stream<> ClosedEvent() const { return closedEvent; }
 
+    /// Whether it has a veil of its own, the outside tap area among its parts.
+    bool HasVeil() const;
+    /// Shows or hides its veil and the rest of its parts, so that a stack of popups reads as one window over one
+    /// veil. It fades there unless `atOnce`.
+    void Stack(bool showsVeil, bool showsWindow, bool atOnce);
+
 protected:
     /// A popup that overrides it calls this one first.
     void OnCreate() override;
@@ -33,6 +39,7 @@ private:
     bool closeWhenOutsideTapped = false;
     Ref<Animator> animator;
     Subject<> closedEvent;
+    Subscription stacking;
     bool isHiding = false;
     std::vector<Action> hiddenCallbacks;
 };

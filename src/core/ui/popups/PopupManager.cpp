@@ -32,7 +32,29 @@ Ref<GameObject> PopupManager::Instantiate(const std::string& popupName)
     Asset<Template>& source = templates[popupName];
     if (!source)
         source = Assets::Load<Template>(TemplatePath(popupName));
-    return source ? source->Instantiate(popupHolderTr) : nullptr;
+    if (!source)
+        return nullptr;
+    Ref<GameObject> opened = source->Instantiate(popupHolderTr);
+    if (PopupBase* popup = opened ? opened->GetComponent<PopupBase>() : nullptr) {
+        Listen(popup->ClosedEvent(), [this] { Restack(); });
+        Restack(opened.Get());
+    }
+    return opened;
+}
+
+void PopupManager::Restack(const GameObject* opened)
+{
+    std::vector<PopupBase*> open;
+    for (GameObject& child : popupHolderTr->Children()) {
+        PopupBase* popup = child.GetComponent<PopupBase>();
+        if (popup && !popup->IsHiding())
+            open.push_back(popup);
+    }
+    bool isVeiled = false;
+    for (PopupBase* popup : open) {
+        popup->Stack(!isVeiled, popup == open.back(), &popup->Object() == opened);
+        isVeiled |= popup->HasVeil();
+    }
 }
 
 void PopupManager::Prepare(const std::string& popupName)

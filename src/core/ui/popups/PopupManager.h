@@ -33,6 +33,9 @@ public:
 
 private:
     Ref<GameObject> Instantiate(const std::string& popupName);
+    /// Only the newest open popup shows its window, and only the oldest with a veil shows that veil: what lies
+    /// beneath the newest is hidden rather than peeking out around it.
+    void Restack(const GameObject* opened = nullptr);
     void Prepare(const std::string& popupName);
 
     Ref<GameObject> popupHolderTr;
