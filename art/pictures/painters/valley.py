@@ -103,15 +103,29 @@ def banner():
 
 
 def band():
-    """Pale, so that it takes each character's colour."""
+    """Pale, so that it takes each character's colour: a lit middle, rays, and the valley's hills along the foot."""
     dice = random.Random(3)
-    body = [gradient("band", [(0, "#FFFFFF"), (1, "#B9B4C8")]), '<rect width="750" height="520" fill="url(#band)"/>']
+    body = [gradient("band", [(0, "#E4E0EC"), (0.5, "#FFFFFF"), (1, "#A8A2BC")]), '<rect width="750" height="520" fill="url(#band)"/>']
     for ray in range(-8, 9):
         left, right = (math.radians(ray * 14 + side) for side in (-3.5, 3.5))
         tips = "".join(f"L{375 + 900 * math.sin(angle):.0f} {560 - 900 * math.cos(angle):.0f}" for angle in (left, right))
-        body.append(f'<path d="M375 560{tips}Z" fill="#38304A" opacity=".1"/>')
+        body.append(f'<path d="M375 560{tips}Z" fill="#38304A" opacity=".13"/>')
     body += [f'<circle cx="375" cy="330" r="{radius}" fill="#fff" opacity=".3"/>' for radius in (215, 275)]
-    body += [spark(dice.uniform(0, 750), dice.uniform(0, 520), dice.uniform(0.6, 1.8), "#fff", 0.9) for _ in range(26)]
+    body += [spark(dice.uniform(0, 750), dice.uniform(0, 400), dice.uniform(0.6, 1.8), "#fff", 0.9) for _ in range(22)]
+    # Hills and firs in two tones, darker toward the foot, with the lamps of the valley lit on them.
+    for base, swell, colour, height in ((430, 40, "#8E86A6", 46), (476, 30, "#6E6688", 62)):
+        outline = "".join(f"L{x} {base - swell * math.cos((x - 375) / 240) + 6 * math.sin(x / 31 + base):.1f}" for x in range(0, 751, 10))
+        body.append(f'<path d="M0 520{outline}V520Z" fill="{colour}"/>')
+        for x in range(20, 750, 56):
+            x += dice.uniform(-14, 14)
+            if abs(x - 375) > 150:
+                y = base - swell * math.cos((x - 375) / 240) + 10
+                body.append(fir(x, y, height * dice.uniform(0.7, 1.1), colour))
+    for x, y in ((92, 412), (668, 404), (208, 452), (560, 448)):
+        body += [glow(x, y, 26, 0.9), f'<circle cx="{x}" cy="{y}" r="4" fill="#fff"/>']
+    vignette = ('<radialGradient id="vignette" cx=".5" cy=".55" r=".75"><stop offset=".55" stop-color="#38304A" stop-opacity="0"/>'
+                '<stop offset="1" stop-color="#38304A" stop-opacity=".45"/></radialGradient>')
+    body += [vignette, '<rect width="750" height="520" fill="url(#vignette)"/>']
     return svg(750, 520, "".join(body))
 
 
