@@ -19,6 +19,7 @@ void TransitionManager::Describe(Fields<TransitionManager>& fields)
     fields.Require("charaImageShadow", &TransitionManager::charaImageShadow);
     fields.Require("charaImage", &TransitionManager::charaImage);
     fields.Require("charaNameText", &TransitionManager::charaNameText);
+    fields.Require("waitingShade", &TransitionManager::waitingShade);
 }
 
 void TransitionManager::FadeOut(TransitionType transitionType, Action completedEvent)
@@ -62,6 +63,7 @@ void TransitionManager::Show(TransitionType type, Action completedEvent)
     isOnTransition = true;
     panelImage->color = IsBackGroundTransparent() ? Color::Clear() : Color::Black();
     charaBaseObj->SetActive(ShowChara());
+    waitingShade->SetActive(IsBackGroundTransparent());
     Object().SetActive(true);
 
     SetPortrait([this, completedEvent = std::move(completedEvent)] {

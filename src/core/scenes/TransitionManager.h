@@ -51,6 +51,8 @@ private:
     Ref<Image> charaImageShadow;
     Ref<Image> charaImage;
     Ref<Text> charaNameText;
+    /// Laid under the waiting mark of a clear curtain, so that the mark never reads over the screen beneath it.
+    Ref<GameObject> waitingShade;
 
     TransitionType transitionType = TransitionType::Chara;
     bool isOnTransition = false;

@@ -285,5 +285,22 @@ TEST(TransitionManagerTest, ThePortraitIsASilhouetteUntilItsCharacterIsOwnedAndM
     EXPECT_THAT(seen, testing::Not(testing::Contains("white ？？？")));
 }
 
+TEST(TransitionManagerTest, OnlyAClearCurtainShadesWhatItCoversUnderItsWaitingMark)
+{
+    Harness::PlayDriver game({.firstScene = "Loading"});
+    const std::pair<TransitionType, bool> kinds[] = {
+        {TransitionType::Chara, false}, {TransitionType::Black, false}, {TransitionType::Loading, true}};
+    for (const auto& [kind, isShaded] : kinds) {
+        bool isClosed = false;
+        TransitionManager::FadeOut(kind, [&] { isClosed = true; });
+        game.WaitUntil([&] { return isClosed; }, "the curtain");
+        game.StepSeconds(1);
+        EXPECT_TRUE(game.IsShown("TransitionManager/WaitingLabel")) << NameOf(kind);
+        EXPECT_EQ(game.IsShown("TransitionManager/WaitingShade"), isShaded) << NameOf(kind);
+        TransitionManager::FadeIn();
+        game.WaitUntil([] { return !TransitionManager::IsOnTransition(); }, "the curtain");
+    }
+}
+
 } // namespace
 } // namespace Sorvanta
