@@ -3,6 +3,7 @@
 #include "core/scenes/SequenceManager.h"
 #include "core/state/AchievementManager.h"
 #include "outgame/growth/EnhanceModel.h"
+#include "platform/ui/Canvas.h"
 
 namespace Sorvanta {
 namespace {
@@ -40,10 +41,13 @@ protected:
             game.TapAt(point);
     }
 
-    /// The screen stays locked, the shell's buttons included, until it has gone back by itself.
+    /// The screen stays locked, the shell's buttons included, and its desk gives way to the effect, until it has gone
+    /// back by itself.
     void SitOutEffect()
     {
         EXPECT_FALSE(game.Reach("Footer/Back"));
+        game.StepSeconds(0.5f);
+        EXPECT_EQ(game.Find("Body/Bottom")->GetComponent<CanvasGroup>()->alpha, 0);
         game.WaitFor("LevelUp");
         game.Settle();
         EXPECT_EQ(Screen(), SceneType::Enhance);

@@ -2,6 +2,7 @@
 
 #include "core/state/GameManager.h"
 #include "outgame/growth/EnhanceModel.h"
+#include "platform/animation/Animator.h"
 #include "platform/data/Fields.h"
 
 namespace Sorvanta {
@@ -11,6 +12,7 @@ void GrowthSceneBase::Describe(Fields<GrowthSceneBase>& fields)
     fields.Inherit<SceneBase>();
     fields.Require("contentObj", &GrowthSceneBase::contentObj);
     fields.Require("effectHolderTr", &GrowthSceneBase::effectHolderTr);
+    fields.Add("deskAnimator", &GrowthSceneBase::deskAnimator);
 }
 
 int GrowthSceneBase::AdditiveSceneCharaId() const
@@ -21,6 +23,12 @@ int GrowthSceneBase::AdditiveSceneCharaId() const
 const OwnedBattleCharaData* GrowthSceneBase::OwnedCharaData() const
 {
     return GameManager::Instance().FindOwnedBattleChara(charaId);
+}
+
+void GrowthSceneBase::ClearDesk()
+{
+    if (deskAnimator)
+        deskAnimator->Play("Clear");
 }
 
 void GrowthSceneBase::Initialize(Action onInitialized)

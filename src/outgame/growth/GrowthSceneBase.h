@@ -20,6 +20,8 @@ protected:
     virtual void SetUp(const OwnedBattleCharaData& chara) = 0;
     /// The character as it is now; null when it is not owned.
     const OwnedBattleCharaData* OwnedCharaData() const;
+    /// Fades the desk away, so that an effect with which the screen ends has the whole screen for its stage.
+    void ClearDesk();
 
     int charaId = 0;
     Ref<GameObject> effectHolderTr;
@@ -29,6 +31,8 @@ private:
 
     /// All that needs the character.
     Ref<GameObject> contentObj;
+    /// The panel under the character, whose "Clear" state fades it away.
+    Ref<Animator> deskAnimator;
 };
 
 } // namespace Sorvanta

@@ -50,6 +50,7 @@ void ReviveScene::ReviveChara()
         return;
     isDataChanged = true;
     reviveEffectTemplate.Instantiate(effectHolderTr)->SetUp([] { SequenceManager::Instance().Back(); });
+    ClearDesk();
 }
 
 } // namespace Sorvanta

@@ -57,6 +57,7 @@ void SorceryUpScene::Fix()
         return;
     isDataChanged = true;
     sorceryUpEffectTemplate.Instantiate(effectHolderTr)->SetUp([] { SequenceManager::Instance().Back(); });
+    ClearDesk();
 }
 
 } // namespace Sorvanta
