@@ -1,3 +1,4 @@
+#include "driver/LayoutCheck.h"
 #include "driver/Shortcuts.h"
 #include "platform/base/Strings.h"
 #include "playtest/Commands.h"
@@ -52,7 +53,12 @@ const std::map<std::string_view, Verb> verbs{
     {"type", [](PlayDriver& game, const Words& words) { game.Type(words.Word(0), words.Rest(1)); }},
     {"step", [](PlayDriver& game, const Words& words) { game.Step(words.Number(0)); }},
     {"wait", [](PlayDriver& game, const Words& words) { game.WaitFor(words.Rest()); }},
-    {"shot", [](PlayDriver& game, const Words& words) { game.Screenshot(words.Rest()); }},
+    {"shot",
+     [](PlayDriver& game, const Words& words) {
+         game.Screenshot(words.Rest());
+         for (const std::string& line : LayoutCheck::Summarize(LayoutCheck::Inspect()))
+             fmt::print("{}: {}\n", words.Rest(), line);
+     }},
     {"text", [](PlayDriver& game, const Words& words) { fmt::print("{}\n", game.TextOf(words.Rest())); }},
     {"list", [](PlayDriver& game, const Words&) { fmt::print("{}\n", fmt::join(game.Tappables(), "\n")); }},
     {"minutes", [](PlayDriver& game, const Words& words) { game.PassTime(words.Number(0) * ticksPerMinute); }},

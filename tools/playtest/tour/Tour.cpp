@@ -1,5 +1,6 @@
 #include "playtest/tour/Tour.h"
 
+#include "driver/LayoutCheck.h"
 #include "playtest/Commands.h"
 
 namespace Playtest {
@@ -52,11 +53,21 @@ std::vector<T> Chosen(const std::vector<T>& all, Arguments names)
 
 } // namespace
 
+void Walk::Shot(std::string_view name)
+{
+    game.Screenshot(folder / fmt::format("{}.png", name));
+    const auto findings = Harness::LayoutCheck::Inspect();
+    for (const std::string& line : Harness::LayoutCheck::Summarize(findings))
+        fmt::print("  {}: {}\n", name, line);
+    faultCount += findings.size();
+}
+
 int RunTour(Arguments arguments)
 {
     if (arguments.empty())
         throw Harness::PlayFailure("there is no folder for the pictures");
     size_t errorCount = 0;
+    size_t faultCount = 0;
     for (const Variant& variant : Chosen(variants, arguments.subspan(1))) {
         for (const Route& route : Chosen(routes, arguments.subspan(1))) {
             fmt::print("{} {}\n", variant.name, route.name);
@@ -66,9 +77,12 @@ int RunTour(Arguments arguments)
                 std::filesystem::path(arguments[0]) / variant.name / route.name};
             route.walk(walk);
             errorCount += walk.game.Engine().log.Errors().size();
+            faultCount += walk.faultCount;
         }
     }
-    return errorCount == 0 ? 0 : 1;
+    if (faultCount > 0)
+        fmt::print("{} faults of layout\n", faultCount);
+    return errorCount == 0 && faultCount == 0 ? 0 : 1;
 }
 
 } // namespace Playtest

@@ -6,11 +6,13 @@ namespace Playtest {
 
 /// One walk through a part of the game, in a fresh game of its own.
 struct Walk {
-    /// Saves the screen as "<folder>/<name>.png".
-    void Shot(std::string_view name) { game.Screenshot(folder / fmt::format("{}.png", name)); }
+    /// Saves the screen as "<folder>/<name>.png", and prints what is wrong with its layout.
+    void Shot(std::string_view name);
 
     Harness::PlayDriver game;
     std::filesystem::path folder;
+    /// How many faults of layout its pictures have shown.
+    size_t faultCount = 0;
 };
 
 // The walks, a file for each; Tour.cpp lists them.
