@@ -4,7 +4,6 @@
 #include "battle/stage/ui/BattleUIEffect.h"
 #include "core/ui/Ticker.h"
 #include "driver/Widgets.h"
-#include "platform/scene/Scenes.h"
 #include "platform/system/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -95,64 +94,18 @@ struct ShownControl {
     Rect face;
 };
 
-template <class Visit>
-void WalkObject(const GameObject& object, Surface surface, bool (*enters)(const Surface&), const Visit& visit)
-{
-    const WidgetsOf widgets(object);
-    surface.placement = Placement::From(object.LocalToWorld());
-    surface.rect = object.GetRect();
-    for (const Widget* widget : widgets)
-        widget->Enclose(surface);
-    if (surface.visibleBounds.IsEmpty() || !enters(surface))
-        return;
-    for (Widget* widget : widgets)
-        visit(*widget, surface);
-    for (const GameObject& child : object.Children()) {
-        if (child.IsActive())
-            WalkObject(child, surface, enters, visit);
-    }
-}
-
-/// The canvases that are drawn, from the bottom up: those from the topmost one that covers the whole screen on.
-std::vector<const Canvas*> DrawnCanvases()
-{
-    std::vector<const Canvas*> canvases;
-    for (const Canvas* canvas : Scenes::Root().GetComponentsInChildren<Canvas>()) {
-        if (canvas->IsRunning() && !canvas->Object().Parent()->GetComponentInParent<Canvas>())
-            canvases.push_back(canvas);
-    }
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return canvas->order; });
-
-    std::vector<HalfPlane> clips;
-    const auto mayHoldBackdrop = [](const Surface& surface) {
-        const bool isNarrow = surface.placement.Bounds(surface.rect).Width() + 1 < WholeScreen().Width();
-        return surface.tint.a >= 1 && (surface.rect.IsEmpty() || !isNarrow);
-    };
-    for (size_t i = canvases.size(); i-- > 0;) {
-        bool covers = false;
-        const Surface top{
-            .canvasScale = canvases[i]->ScaleFactor(), .visibleBounds = WholeScreen(), .clipStack = &clips};
-        WalkObject(canvases[i]->Object(), top, mayHoldBackdrop, [&](const Widget& widget, const Surface& surface) {
-            covers = covers || widget.Covers(surface, WholeScreen());
-        });
-        if (covers)
-            return {canvases.begin() + static_cast<ptrdiff_t>(i), canvases.end()};
-    }
-    return canvases;
-}
-
 class Survey {
 public:
     Survey()
     {
-        canvases = DrawnCanvases();
+        canvases = UiSystem::Current().DrawnCanvases();
         // Masks are followed, but not the screen's edges, so that what runs off the screen can be told.
         constexpr float far = 1e6f;
         for (size_t canvas = 0; canvas < canvases.size(); ++canvas) {
             const Surface top{.canvasScale = canvases[canvas]->ScaleFactor(),
                               .visibleBounds = {Vector2(-far), Vector2(far)},
                               .clipStack = &clips};
-            WalkObject(
+            WalkWidgets(
                 canvases[canvas]->Object(), top, [](const Surface&) { return true; },
                 [&](Widget& widget, const Surface& surface) { Visit(widget, surface, canvas); });
         }

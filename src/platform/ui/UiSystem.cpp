@@ -36,24 +36,6 @@ bool MayHoldBackdrop(const Surface& surface)
     return surface.tint.a >= 1 && (surface.rect.IsEmpty() || !isNarrow);
 }
 
-template <class Visit>
-void WalkObject(const GameObject& object, Surface surface, bool (*enters)(const Surface&), const Visit& visit)
-{
-    const WidgetsOf widgets(object);
-    surface.placement = Placement::From(object.LocalToWorld());
-    surface.rect = object.GetRect();
-    for (const Widget* widget : widgets)
-        widget->Enclose(surface);
-    if (surface.visibleBounds.IsEmpty() || !enters(surface))
-        return;
-    for (Widget* widget : widgets)
-        visit(*widget, surface);
-    for (const GameObject& child : object.Children()) {
-        if (child.IsActive())
-            WalkObject(child, surface, enters, visit);
-    }
-}
-
 Control* NearestControl(const GameObject* object)
 {
     for (; object; object = object->Parent()) {
@@ -160,6 +142,16 @@ void UiSystem::LayOut()
     }
 }
 
+std::vector<const Canvas*> UiSystem::DrawnCanvases()
+{
+    std::vector<const Canvas*> drawn;
+    for (const Ref<Canvas>& canvas : std::span(canvases).subspan(FindCover().value_or(0))) {
+        if (canvas && canvas->IsRunning())
+            drawn.push_back(canvas.Get());
+    }
+    return drawn;
+}
+
 std::optional<size_t> UiSystem::FindCover()
 {
     const Rect screen = WholeScreen();
@@ -179,7 +171,7 @@ void UiSystem::Walk(const Ref<Canvas>& canvas, bool (*enters)(const Surface&), c
     if (!canvas || !canvas->IsRunning())
         return;
     const Surface top{.canvasScale = canvas->ScaleFactor(), .visibleBounds = WholeScreen(), .clipStack = &clipStack};
-    WalkObject(canvas->Object(), top, enters, visit);
+    WalkWidgets(canvas->Object(), top, enters, visit);
 }
 
 } // namespace Platform

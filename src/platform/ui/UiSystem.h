@@ -3,7 +3,9 @@
 #include "platform/graphics/CanvasPass.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/drawing/Geometry.h"
+#include "platform/ui/drawing/Surface.h"
 
 namespace Platform {
 
@@ -22,6 +24,27 @@ private:
     size_t count = 0;
 };
 
+/// Calls `visit(widget, surface)` for the enabled widgets of the object and of its active descendants, from the bottom
+/// to the top, each on the surface that it is drawn on. An object whose surface fails `enters` is passed over with all
+/// below it.
+template <class Visit>
+void WalkWidgets(const GameObject& object, Surface surface, bool (*enters)(const Surface&), const Visit& visit)
+{
+    const WidgetsOf widgets(object);
+    surface.placement = Placement::From(object.LocalToWorld());
+    surface.rect = object.GetRect();
+    for (const Widget* widget : widgets)
+        widget->Enclose(surface);
+    if (surface.visibleBounds.IsEmpty() || !enters(surface))
+        return;
+    for (Widget* widget : widgets)
+        visit(*widget, surface);
+    for (const GameObject& child : object.Children()) {
+        if (child.IsActive())
+            WalkWidgets(child, surface, enters, visit);
+    }
+}
+
 /// Knows the canvases, and in each frame routes touches to them, lays them out and draws them. Nothing is kept
 /// between frames but the line breaks of texts and the atlas, so a widget has nothing to mark as changed.
 class UiSystem final : public Owner, public CanvasPass {
@@ -37,6 +60,9 @@ public:
     void Draw(glm::ivec2 targetSize) override;
     bool HidesScene() override;
     void Prepare() override;
+    /// The running canvases that are drawn, from the bottom to the top: the topmost that covers the whole screen and
+    /// those above it.
+    std::vector<const Canvas*> DrawnCanvases();
 
     /// In UI units. On a wider screen every canvas is a column of this width in its middle.
     float widestCanvas = std::numeric_limits<float>::infinity();
