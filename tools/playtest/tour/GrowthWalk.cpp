@@ -19,12 +19,19 @@ void GrantGrowthItems(int quantity)
     }
 }
 
+OwnedBattleCharaData& LongestFiguresChara()
+{
+    return *GameManager::Instance().FindOwnedBattleChara(1);
+}
+
+/// Stocks at their cap, and the dearest level-up and sorcery step there are: the last level after the last revival,
+/// and the last bonus point.
 void GrowToTheLongestFigures()
 {
-    GrantGrowthItems(1'234'567);
-    OwnedBattleCharaData& chara = *GameManager::Instance().FindOwnedBattleChara(1);
+    GrantGrowthItems(Define::MAX_ITEM_QUANTITY);
+    OwnedBattleCharaData& chara = LongestFiguresChara();
     chara.lv = Define::MAX_LV - 1;
-    chara.reviveCount = Define::MAX_REVIVE_COUNT - 1;
+    chara.reviveCount = Define::MAX_REVIVE_COUNT;
     for (CharaStat stat : charaStats)
         chara.SetPlus(stat, Define::MAX_SORCERY - 1);
 }
@@ -79,6 +86,12 @@ void WalkGrowth(Walk& walk)
     walk.Shot("sorcery-with-long-figures");
     game.Tap("Footer/Back");
     walk.Shot("level-with-long-figures");
+
+    // The dearest revival is the last one; the screens are built anew on the way back to it.
+    LongestFiguresChara().lv = Define::MAX_LV;
+    LongestFiguresChara().reviveCount = Define::MAX_REVIVE_COUNT - 1;
+    game.Tap("ToSorcery");
+    game.Tap("Footer/Back");
     game.Tap("ToRevive");
     walk.Shot("revival-with-long-figures");
 }
