@@ -66,6 +66,31 @@ TEST_F(ItemWidgets, ACostIsInTheShortageColourOnlyWhileThereIsTooLittle)
     EXPECT_TRUE(label.IsRunning());
 }
 
+TEST_F(ItemWidgets, CostFiguresTooLongForOneLineTakeTwoOnAPlateThatHoldsThem)
+{
+    const struct {
+        std::string_view widget;
+        int owned;
+        int required;
+        std::string_view text;
+    } cases[] = {
+        {"widgets/ItemIcon", 999, 158, "999/158"},
+        {"widgets/ItemIcon", 9'999, 2'875, "9999\n/2875"},
+        {"widgets/ItemIcon", Define::MAX_ITEM_QUANTITY, 0, "9999万\n/--"},
+    };
+    for (const auto& [widget, owned, required, text] : cases) {
+        ItemIcon& icon = ShowTemplate<ItemIcon>(widget);
+        icon.SetUpAsUse(ticket, required, false);
+        icon.UpdateUseQuantity(owned, required);
+        Step();
+        Text& label = *Part(icon, "UseQuantity").GetComponent<Text>();
+        EXPECT_EQ(label.GetText(), text) << widget;
+        const Vector2 room = label.Object().Size();
+        EXPECT_LE(label.PreferredSize().x, room.x) << text;
+        EXPECT_LE(label.PreferredSize().y, room.y) << text;
+    }
+}
+
 TEST_F(ItemWidgets, ALatePictureDoesNotReplaceANewerOne)
 {
     ItemIcon& icon = ShowTemplate<ItemIcon>("widgets/ItemIcon");

@@ -14,6 +14,13 @@ namespace Sorvanta {
 
 using IntExtensions::ToTTString;
 
+namespace {
+
+/// How far the owned/required figures keep from either end of their plate.
+constexpr float useQuantityInset = 6;
+
+} // namespace
+
 void ItemIcon::Describe(Fields<ItemIcon>& fields)
 {
     fields.Require("rarityText", &ItemIcon::rarityText);
@@ -59,9 +66,14 @@ void ItemIcon::UpdateUseQuantity(const ItemData& itemData, int requiredQuantity)
 void ItemIcon::UpdateUseQuantity(int ownedQuantity, int requiredQuantity)
 {
     const TextColorInfo& colors = CommonResourceManager::Instance().textColorInfo;
+    const std::string owned = ToTTString(ownedQuantity);
+    const std::string required = requiredQuantity > 0 ? ToTTString(requiredQuantity) : "--";
     useQuantityText->Object().SetActive(true);
-    useQuantityText->SetText(ToTTString(ownedQuantity) + "/" +
-                             (requiredQuantity > 0 ? ToTTString(requiredQuantity) : "--"));
+    useQuantityText->SetText(owned + "/" + required);
+    // Figures too wide for one line go on two, the required count under the owned one, and the plate grows to hold
+    // them.
+    if (useQuantityText->PreferredSize().x > useQuantityText->Object().Size().x - 2 * useQuantityInset)
+        useQuantityText->SetText(owned + "\n/" + required);
     useQuantityText->gradient = ownedQuantity < requiredQuantity ? colors.shortageTextColor : colors.normalTextColor;
 }
 
