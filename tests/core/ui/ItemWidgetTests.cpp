@@ -77,6 +77,9 @@ TEST_F(ItemWidgets, CostFiguresTooLongForOneLineTakeTwoOnAPlateThatHoldsThem)
         {"widgets/ItemIcon", 999, 158, "999/158"},
         {"widgets/ItemIcon", 9'999, 2'875, "9999\n/2875"},
         {"widgets/ItemIcon", Define::MAX_ITEM_QUANTITY, 0, "9999万\n/--"},
+        {"growth/CostIcon", 9'999'000, 1'057'000, "999.9万\n/105.7万"},
+        {"growth/CostIcon", 9'999'000, 19'980, "999.9万\n/2万"},
+        {"growth/CostIcon", 1'000, 575, "1000/575"},
     };
     for (const auto& [widget, owned, required, text] : cases) {
         ItemIcon& icon = ShowTemplate<ItemIcon>(widget);
