@@ -1,4 +1,5 @@
 #include "content/master/MasterDataManager.h"
+#include "core/define/Define.h"
 #include "core/ui/ToastManager.h"
 #include "core/ui/help/HelpPopup.h"
 #include "core/ui/items/GetItemPopup.h"
@@ -22,15 +23,16 @@ void Open(Walk& walk, std::string_view shotName, const Args&... setUp)
     walk.Shot(shotName);
 }
 
-/// A card that was turned into an item, the same card as it is, and a few other items.
+/// A card that was turned into an item, the same card as it is, and a few other items: by turns as many as a stock
+/// holds, and the widest figure short of that.
 std::vector<ItemData> SampleRewards()
 {
     const auto& items = MasterDataManager::Instance().Tables().itemMaster.param;
     const auto card = std::ranges::find(items, ItemType::Spellcard, &Excel::ItemMaster::Param::type);
     std::vector<ItemData> rewards(2, ItemData(card->type, card->id, 1));
     rewards.front().SetAddItemResult(AddItemResult::SpellToItemDoubled);
-    for (const auto& row : items | std::views::take(4))
-        rewards.emplace_back(row.type, row.id, 12'500);
+    for (bool isFull = true; const auto& row : items | std::views::take(4))
+        rewards.emplace_back(row.type, row.id, std::exchange(isFull, !isFull) ? Define::MAX_ITEM_QUANTITY : 9'999'000);
     return rewards;
 }
 
