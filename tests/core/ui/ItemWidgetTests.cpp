@@ -80,6 +80,7 @@ TEST_F(ItemWidgets, CostFiguresTooLongForOneLineTakeTwoOnAPlateThatHoldsThem)
         {"growth/CostIcon", 9'999'000, 1'057'000, "999.9万\n/105.7万"},
         {"growth/CostIcon", 9'999'000, 19'980, "999.9万\n/2万"},
         {"growth/CostIcon", 1'000, 575, "1000/575"},
+        {"widgets/CostIcon", 9'999'000, 14'900, "999.9万\n/1.49万"},
     };
     for (const auto& [widget, owned, required, text] : cases) {
         ItemIcon& icon = ShowTemplate<ItemIcon>(widget);
