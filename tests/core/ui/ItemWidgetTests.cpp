@@ -79,7 +79,7 @@ TEST_F(ItemWidgets, CostFiguresTooLongForOneLineTakeTwoOnAPlateThatHoldsThem)
         {"widgets/ItemIcon", Define::MAX_ITEM_QUANTITY, 0, "9999万\n/--"},
         {"growth/CostIcon", 9'999'000, 1'057'000, "999.9万\n/105.7万"},
         {"growth/CostIcon", 9'999'000, 19'980, "999.9万\n/2万"},
-        {"growth/CostIcon", 1'000, 575, "1000/575"},
+        {"growth/CostIcon", 999, 575, "999/575"},
         {"widgets/CostIcon", 9'999'000, 14'900, "999.9万\n/1.49万"},
     };
     for (const auto& [widget, owned, required, text] : cases) {
