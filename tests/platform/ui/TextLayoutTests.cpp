@@ -28,14 +28,35 @@ TEST(TextLayout, BreaksLinesAsTheScriptAllows)
         std::string_view text;
         std::vector<std::u32string> lines;
     } cases[] = {
-        {"あいうえおか", {U"あいうえ", U"おか"}}, {"あいうえ。お", {U"あいう", U"え。お"}},
-        {"あいうきっと", {U"あいう", U"きっと"}}, {"あいう「え」", {U"あいう", U"「え」"}},
-        {"あいう100回", {U"あいう", U"100回"}},   {"lamp   wood", {U"lamp", U"wood"}},
-        {"ーーーーーー", {U"ーーーー", U"ーー"}}, {"あ\n\nい\n", {U"あ", U"", U"い", U""}},
-        {"<b>あい</b>うえ", {U"あいうえ"}},       {"", {U""}},
+        {"あいうえおかき", {U"あいうえ", U"おかき"}}, {"あいうえ。お", {U"あいう", U"え。お"}},
+        {"あいうきっと", {U"あいう", U"きっと"}},     {"あいう「え」", {U"あいう", U"「え」"}},
+        {"あいう100回", {U"あいう", U"100回"}},       {"lamp   wood", {U"lamp", U"wood"}},
+        {"ーーーーーー", {U"ーーーー", U"ーー"}},     {"あ\n\nい\n", {U"あ", U"", U"い", U""}},
+        {"<b>あい</b>うえ", {U"あいうえ"}},           {"", {U""}},
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(LinesOf(text, 4 * size), lines) << text;
+}
+
+TEST(TextLayout, AParagraphEndsOnMoreThanALetterOrTwoWhereTheLineAboveCanSpareThem)
+{
+    const struct {
+        std::string_view text;
+        float wrapWidth;
+        std::vector<std::u32string> lines;
+    } cases[] = {
+        {"あいうえおか", 4, {U"あいう", U"えおか"}},
+        {"あいうえおかきく。", 6, {U"あいうえお", U"かきく。"}},
+        {"あいうえおかき。", 6, {U"あいうえ", U"おかき。"}},
+        {"あいうえおかっ", 6, {U"あいうえ", U"おかっ"}},
+        {"あいうえおかきくけこさしす", 6, {U"あいうえおか", U"きくけこ", U"さしす"}},
+        {"あいうえおかき\nあいうえおかき", 6, {U"あいうえ", U"おかき", U"あいうえ", U"おかき"}},
+        // The line above would end up narrower than the last one.
+        {"あいうえおか。", 4, {U"あいうえ", U"おか。"}},
+        {"lantern a", 4, {U"lantern", U"a"}},
+    };
+    for (const auto& [text, wrapWidth, lines] : cases)
+        EXPECT_EQ(LinesOf(text, wrapWidth * size), lines) << text;
 }
 
 TEST(TextLayout, TagsNestAndWhatIsNoTagStaysText)

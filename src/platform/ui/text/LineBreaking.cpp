@@ -6,8 +6,8 @@ namespace Platform {
 
 namespace {
 
-constexpr std::u32string_view neverFirst = U" 　、。，．・：；？！‼⁉ー〜～…‥ゝゞヽヾ々）］｝」』】〕〉》”’％"
-                                           U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}%";
+constexpr std::u32string_view closingMarks = U"、。，．・：；？！‼⁉…‥）］｝」』】〕〉》”’％,.:;?!)]}%";
+constexpr std::u32string_view otherNeverFirst = U" 　ー〜～ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
 constexpr std::u32string_view neverLast = U"（［｛「『【〔〈《“‘([{";
 constexpr char32_t firstIdeographic = U'\u2E80';
 
@@ -20,9 +20,14 @@ bool IsAmong(std::u32string_view characters, char32_t character)
 
 bool CanBreakBetween(char32_t before, char32_t after)
 {
-    if (IsAmong(neverFirst, after) || IsAmong(neverLast, before))
+    if (IsAmong(closingMarks, after) || IsAmong(otherNeverFirst, after) || IsAmong(neverLast, before))
         return false;
     return before == U' ' || before >= firstIdeographic || after >= firstIdeographic;
+}
+
+bool IsClosingMark(char32_t character)
+{
+    return IsAmong(closingMarks, character);
 }
 
 } // namespace Platform

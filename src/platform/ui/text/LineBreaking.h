@@ -6,4 +6,7 @@ namespace Platform {
 /// kana and after opening brackets, and only between words in Latin script.
 bool CanBreakBetween(char32_t before, char32_t after);
 
+/// A punctuation mark that closes a phrase or a bracket, and so never starts a line.
+bool IsClosingMark(char32_t character);
+
 } // namespace Platform

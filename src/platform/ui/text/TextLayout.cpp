@@ -8,6 +8,16 @@ namespace {
 /// A box that was sized to its text must still hold it after rounding.
 constexpr float tolerance = 0.01f;
 
+/// Whether a paragraph's last line holds so few letters, its closing marks aside, that it looks left behind.
+bool IsStranded(std::span<const Letter> line)
+{
+    constexpr int fewest = 3;
+    int count = 0;
+    for (const Letter& letter : line)
+        count += letter.character != U' ' && letter.character != U'　' && !IsClosingMark(letter.character);
+    return count < fewest;
+}
+
 } // namespace
 
 void TextLayout::SetText(std::string_view text, FontWeight weight, bool isRich)
@@ -27,8 +37,14 @@ void TextLayout::Flow(const Settings& wanted)
         return;
     settings = wanted;
     lines.clear();
-    for (size_t first = 0; first <= letters.size();)
+    size_t paragraph = 0;
+    for (size_t first = 0; first <= letters.size();) {
         first = AddLine(first);
+        if (first > letters.size() || letters[first - 1].character == U'\n') {
+            LengthenLastLine(paragraph);
+            paragraph = lines.size();
+        }
+    }
 }
 
 void TextLayout::FlowToFit(Settings wanted, float minSize, Vector2 room)
@@ -70,6 +86,40 @@ size_t TextLayout::AddLine(size_t first)
     }
     lines.push_back(line);
     return next + 1;
+}
+
+// The last line takes letters from the one above at an earlier break, as long as the one above stays the wider.
+// Breaks at spaces stay where they are, so Latin text wraps as it did.
+void TextLayout::LengthenLastLine(size_t paragraph)
+{
+    if (lines.size() < paragraph + 2)
+        return;
+    Line& above = lines[lines.size() - 2];
+    Line& last = lines.back();
+    const auto isMovable = [this](size_t start) { return letters[start - 1].character != U' '; };
+    const auto span = [this](size_t first, size_t end) { return std::span(letters).subspan(first, end - first); };
+    if (!isMovable(last.first) || !IsStranded(span(last.first, last.end)))
+        return;
+    for (size_t start = last.first - 1; start > above.first; --start) {
+        if (!isMovable(start) || !CanBreakBetween(letters[start - 1].character, letters[start].character) ||
+            IsStranded(span(start, last.end)))
+            continue;
+        const Line longer{start, last.end, WidthOf(start, last.end)};
+        const Line shorter{above.first, start, WidthOf(above.first, start)};
+        if (longer.width <= settings.wrapWidth + tolerance && shorter.width >= longer.width) {
+            above = shorter;
+            last = longer;
+        }
+        return;
+    }
+}
+
+float TextLayout::WidthOf(size_t first, size_t end) const
+{
+    float pen = 0;
+    for (size_t i = first; i < end; ++i)
+        pen += Advance(i);
+    return pen - settings.spacing * settings.size;
 }
 
 bool TextLayout::Fits(Vector2 room) const

@@ -49,6 +49,10 @@ public:
 private:
     /// Adds the line that starts at `first`, and gives the start of the next.
     size_t AddLine(size_t first);
+    /// Mends a paragraph whose last line would hold only a letter or two; `paragraph` is the index of its first line.
+    void LengthenLastLine(size_t paragraph);
+    /// The width of a line of the letters from `first` up to `end`.
+    float WidthOf(size_t first, size_t end) const;
     bool Fits(Vector2 room) const;
 
     std::vector<Letter> letters;
