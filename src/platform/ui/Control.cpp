@@ -10,12 +10,15 @@ void Control::Describe(Fields<Control>& fields)
     fields.Add("interactable", &Control::interactable);
     fields.Add("touchMargin", &Control::touchMargin);
     fields.Add("disabledTint", &Control::disabledTint);
+    fields.Add("disabledGrey", &Control::disabledGrey);
 }
 
 void Control::Enclose(Surface& surface) const
 {
-    if (!interactable)
+    if (!interactable) {
         surface.tint = surface.tint * disabledTint;
+        surface.grey = std::max(surface.grey, disabledGrey);
+    }
 }
 
 bool Control::Catches(Vector2 localPoint) const

@@ -5,8 +5,8 @@
 
 namespace Platform {
 
-/// A widget that answers touches inside its object's rectangle. While it is not interactable it is dimmed, and it
-/// still stops touches.
+/// A widget that answers touches inside its object's rectangle. While it is not interactable it fades to a dim grey,
+/// with all that lies on it, and it still stops touches.
 class Control : public Widget {
 public:
     static void Describe(Fields<Control>& fields);
@@ -45,7 +45,9 @@ private:
     bool interactable = true;
     /// How far outside its rectangle it can still be touched.
     float touchMargin = 0;
-    Color disabledTint = Color::Hex(0x7C7F99);
+    Color disabledTint = Color::Hex(0xA4A7BF, 0.7f);
+    /// How far it fades to grey while it is not interactable.
+    float disabledGrey = 1;
     bool isPressed = false;
     Subject<> pointerDown;
     Subject<> pointerUp;

@@ -83,6 +83,25 @@ TEST_F(UiDrawing, GroupsMultiplyOpacityAndGlowsAdd)
     EXPECT_EQ(At(50, 0), Pixel(255, 255, 0, 255));
 }
 
+TEST_F(UiDrawing, ADisabledControlFadesToGreyAndDimsWithAllThatLiesOnIt)
+{
+    const auto button = [](int x, std::string_view looks) {
+        return fmt::format(R"(<Object size="20" position="{} 0"><Button interactable="false" {}/>{}</Object>)", x,
+                           looks, Box(R"(anchor="stretch")", R"(color="#FFB547")"));
+    };
+    Show(button(0, "") + button(50, R"(disabledTint="#FFFFFF")") +
+         button(100, R"(disabledTint="#FFFFFF" disabledGrey="0")"));
+    Capture();
+    const Pixel dimmed = At(0, 0), grey = At(50, 0);
+    for (const Pixel& pixel : {dimmed, grey}) {
+        EXPECT_NEAR(pixel.r, pixel.g, 1);
+        EXPECT_NEAR(pixel.g, pixel.b, 1);
+    }
+    EXPECT_NEAR(grey.g, 0.299f * 0xFF + 0.587f * 0xB5 + 0.114f * 0x47, 1);
+    EXPECT_LT(dimmed.g, grey.g * 0.6f);
+    EXPECT_EQ(At(100, 0), Pixel(0xFF, 0xB5, 0x47, 255));
+}
+
 TEST_F(UiDrawing, OnlyAnOpaqueFullScreenPictureHidesWhatLiesBeneath)
 {
     Show(Box(R"(size="20")", R"(color="#FF0000")"));

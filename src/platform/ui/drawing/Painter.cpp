@@ -23,7 +23,8 @@ Painter::Painter()
     : plainShader(Shader::Find("Ui")),
       buffer({{2, AttributeType::Float, offsetof(Vertex, position)},
               {2, AttributeType::Float, offsetof(Vertex, uv)},
-              {4, AttributeType::UnitByte, offsetof(Vertex, color)}},
+              {4, AttributeType::UnitByte, offsetof(Vertex, color)},
+              {1, AttributeType::Float, offsetof(Vertex, grey)}},
              sizeof(Vertex))
 {
 }
@@ -51,17 +52,17 @@ void Painter::Paint(Polygon& polygon, const Surface& surface, const Brush& brush
     for (const HalfPlane& keep : surface.Clips())
         polygon.Clip(keep);
     if (polygon.count >= 3)
-        Append(polygon, surface.tint, brush);
+        Append(polygon, surface, brush);
 }
 
-void Painter::Append(Polygon& polygon, Color tint, const Brush& brush)
+void Painter::Append(Polygon& polygon, const Surface& surface, const Brush& brush)
 {
     if (batches.empty() || batches.back().texture != brush.texture || batches.back().material != brush.material)
         batches.push_back({brush.texture, brush.material, indices.size(), 0});
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Corner& corner : polygon)
-        vertices.push_back(
-            {corner.position, corner.uv, Premultiplied(corner.color * tint.ToVector(), brush.isAdditive)});
+        vertices.push_back({corner.position, corner.uv,
+                            Premultiplied(corner.color * surface.tint.ToVector(), brush.isAdditive), surface.grey});
     for (std::uint32_t i = 2; i < polygon.count; ++i)
         indices.insert(indices.end(), {first, first + i - 1, first + i});
     batches.back().indexCount = indices.size() - batches.back().firstIndex;

@@ -63,6 +63,7 @@ private:
         Vector2 position;
         Vector2 uv;
         Pixel color;
+        float grey;
     };
 
     struct Batch {
@@ -73,7 +74,7 @@ private:
     };
 
     void AddToAtlas(const Bitmap& picture, AtlasSlot& slot);
-    void Append(Polygon& polygon, Color tint, const Brush& brush);
+    void Append(Polygon& polygon, const Surface& surface, const Brush& brush);
     void Forget();
 
     Asset<Shader> plainShader;

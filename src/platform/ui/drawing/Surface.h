@@ -24,6 +24,8 @@ struct Surface {
     float canvasScale = 1;
     /// Multiplies every colour.
     Color tint;
+    /// How far every colour fades to the grey of its brightness, from 0 to 1.
+    float grey = 0;
     /// Moves what is drawn, in screen pixels, without moving where it is touched.
     Vector2 nudge{0};
     bool takesTouches = true;
