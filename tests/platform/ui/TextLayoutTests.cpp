@@ -49,6 +49,10 @@ TEST(TextLayout, AParagraphEndsOnMoreThanALetterOrTwoWhereTheLineAboveCanSpareTh
         {"あいうえおかきく。", 6, {U"あいうえお", U"かきく。"}},
         {"あいうえおかき。", 6, {U"あいうえ", U"おかき。"}},
         {"あいうえおかっ", 6, {U"あいうえ", U"おかっ"}},
+        {"交換できるようになります。", 11, {U"交換できるように", U"なります。"}},
+        // Not inside a compound or a word in katakana, but before it.
+        {"あいうえおかきの確率で防ぐ。", 10, {U"あいうえおかきの", U"確率で防ぐ。"}},
+        {"あいうえおかきポイント+1。", 12, {U"あいうえおかき", U"ポイント+1。"}},
         {"あいうえおかきくけこさしす", 6, {U"あいうえおか", U"きくけこ", U"さしす"}},
         {"あいうえおかき\nあいうえおかき", 6, {U"あいうえ", U"おかき", U"あいうえ", U"おかき"}},
         // The line above would end up narrower than the last one.

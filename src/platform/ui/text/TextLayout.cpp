@@ -11,11 +11,27 @@ constexpr float tolerance = 0.01f;
 /// Whether a paragraph's last line holds so few letters, its closing marks aside, that it looks left behind.
 bool IsStranded(std::span<const Letter> line)
 {
-    constexpr int fewest = 3;
+    constexpr int fewest = 4;
     int count = 0;
     for (const Letter& letter : line)
         count += letter.character != U' ' && letter.character != U'　' && !IsClosingMark(letter.character);
     return count < fewest;
+}
+
+bool IsKanji(char32_t character)
+{
+    return character >= U'\u4E00' && character <= U'\u9FFF';
+}
+
+bool IsKatakana(char32_t character)
+{
+    return character >= U'\u30A1' && character <= U'\u30FA';
+}
+
+/// Whether the two belong to one word as far as the script tells: a compound of kanji, or a word in katakana.
+bool IsWithinAWord(char32_t before, char32_t after)
+{
+    return (IsKanji(before) && IsKanji(after)) || (IsKatakana(before) && IsKatakana(after));
 }
 
 } // namespace
@@ -88,8 +104,9 @@ size_t TextLayout::AddLine(size_t first)
     return next + 1;
 }
 
-// The last line takes letters from the one above at an earlier break, as long as the one above stays the wider.
-// Breaks at spaces stay where they are, so Latin text wraps as it did.
+// The last line takes letters from the one above at an earlier break, as long as the one above stays the wider: at
+// the first break that leaves it enough of them, or else at the earliest that it can. Such a break does not part a
+// word that the script shows whole, and breaks at spaces stay where they are, so Latin text wraps as it did.
 void TextLayout::LengthenLastLine(size_t paragraph)
 {
     if (lines.size() < paragraph + 2)
@@ -100,18 +117,22 @@ void TextLayout::LengthenLastLine(size_t paragraph)
     const auto span = [this](size_t first, size_t end) { return std::span(letters).subspan(first, end - first); };
     if (!isMovable(last.first) || !IsStranded(span(last.first, last.end)))
         return;
+    std::optional<std::pair<Line, Line>> chosen;
     for (size_t start = last.first - 1; start > above.first; --start) {
-        if (!isMovable(start) || !CanBreakBetween(letters[start - 1].character, letters[start].character) ||
-            IsStranded(span(start, last.end)))
+        const char32_t before = letters[start - 1].character;
+        const char32_t after = letters[start].character;
+        if (!isMovable(start) || !CanBreakBetween(before, after) || IsWithinAWord(before, after))
             continue;
-        const Line longer{start, last.end, WidthOf(start, last.end)};
         const Line shorter{above.first, start, WidthOf(above.first, start)};
-        if (longer.width <= settings.wrapWidth + tolerance && shorter.width >= longer.width) {
-            above = shorter;
-            last = longer;
-        }
-        return;
+        const Line longer{start, last.end, WidthOf(start, last.end)};
+        if (longer.width > settings.wrapWidth + tolerance || shorter.width < longer.width)
+            break;
+        chosen.emplace(shorter, longer);
+        if (!IsStranded(span(start, last.end)))
+            break;
     }
+    if (chosen)
+        std::tie(above, last) = *chosen;
 }
 
 float TextLayout::WidthOf(size_t first, size_t end) const
