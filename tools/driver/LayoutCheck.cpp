@@ -24,8 +24,6 @@ using namespace Platform;
 constexpr float tolerance = 1.5f;
 /// A backdrop at least this opaque, laid by the upper text's own layer, hides what lies beneath it.
 constexpr float veilOpacity = 0.5f;
-/// The middle of a line above its baseline, as a share of the font size, where a text puts its baselines.
-constexpr float middleHeight = 0.37f;
 constexpr float inkRasterSize = 100;
 
 Rect WholeScreen()
@@ -159,37 +157,19 @@ private:
         }
     }
 
-    // The letters are placed as the text places them when it draws.
-    void AddText(const Text& text, const Surface& surface, size_t canvas)
+    void AddText(Text& text, const Surface& surface, size_t canvas)
     {
         if (text.GetText().empty() || text.color.a <= 0 || surface.tint.a <= 0)
             return;
-        const GameObject& object = text.Object();
-        const float smallest = text.minFontSize > 0 && text.fit == Fit::None ? text.minFontSize : text.fontSize;
-        const bool wraps = text.wrap && text.fit != Fit::Width && text.fit != Fit::Both;
-        const Vector2 room = object.Size();
-        TextLayout layout;
-        layout.SetText(text.GetText(), text.weight, text.rich);
-        layout.FlowToFit({text.fontSize, text.lineHeight, text.spacing, wraps ? room.x : TextLayout::unbounded},
-                         smallest, room);
-
+        const TextLayout& layout = text.LaidOut();
         DrawnText drawn{&text, drawings, canvas, 1 / surface.canvasScale,
                         glm::length(surface.placement.up) / surface.canvasScale};
-        const Vector2 corner = surface.rect.min + (surface.rect.Size() - layout.Size()) * text.align;
-        const Rect block{corner, corner + layout.Size()};
-        const size_t visible = text.visibleCharacters < 0 ? layout.Letters().size() : text.visibleCharacters;
-        float baseline = block.max.y - layout.LinePitch() / 2 - layout.FontSize() * middleHeight;
-        for (const TextLayout::Line& line : layout.Lines()) {
-            Vector2 pen(block.min.x + (block.Width() - line.width) * text.align.x, baseline);
-            for (size_t i = line.first; i < std::min(line.end, visible); ++i) {
-                const Letter& letter = layout.Letters()[i];
-                const float size = layout.FontSize() * letter.scale;
-                if (const Rect ink = InkOf(letter); !ink.IsEmpty())
-                    AddLetter(drawn, surface, {pen + ink.min * size, pen + ink.max * size}, size);
-                pen.x += layout.Advance(i);
-            }
-            baseline -= layout.LinePitch();
-        }
+        text.PlaceLetters(surface.rect, 0, [&](size_t index, Vector2 pen) {
+            const Letter& letter = layout.Letters()[index];
+            const float size = layout.FontSize() * letter.scale;
+            if (const Rect ink = InkOf(letter); !ink.IsEmpty())
+                AddLetter(drawn, surface, {pen + ink.min * size, pen + ink.max * size}, size);
+        });
         if (!drawn.shownBounds.Intersection(WholeScreen()).IsEmpty())
             texts.push_back(std::move(drawn));
     }

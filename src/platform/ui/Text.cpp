@@ -9,8 +9,7 @@
 namespace Platform {
 namespace {
 
-/// Shares of the font size: the middle of a line above its baseline, and the span that a gradient runs over.
-constexpr float middleHeight = 0.37f;
+/// The span that a gradient runs over, in shares of the font size.
 constexpr float gradientBottom = -0.05f;
 constexpr float gradientTop = 0.8f;
 
@@ -118,8 +117,7 @@ void Text::Draw(Painter& painter, const Surface& surface)
     if (text.empty() || color.a <= 0)
         return;
     Flow(SmallestFontSize());
-    const Vector2 corner = surface.rect.min + (surface.rect.Size() - layout.Size()) * align;
-    const Rect block{corner, corner + layout.Size()};
+    const Rect block = BlockIn(surface.rect);
     ChooseGlyphScale(surface);
     if (!surface.MayShow({block.min - outline, block.max + outline}))
         return;
@@ -128,10 +126,22 @@ void Text::Draw(Painter& painter, const Surface& surface)
         drawnGlyphs.Forget();
     const auto faded = [this](Color own) { return own.WithAlpha(own.a * color.a); };
     if (shadow != 0)
-        DrawPass(painter, surface, block, {outline, shadow, faded(shadowColor)});
+        DrawPass(painter, surface, {outline, shadow, faded(shadowColor)});
     if (outline > 0)
-        DrawPass(painter, surface, block, {outline, 0, faded(outlineColor)});
-    DrawPass(painter, surface, block, {0, 0, std::nullopt});
+        DrawPass(painter, surface, {outline, 0, faded(outlineColor)});
+    DrawPass(painter, surface, {0, 0, std::nullopt});
+}
+
+const TextLayout& Text::LaidOut()
+{
+    Flow(SmallestFontSize());
+    return layout;
+}
+
+Rect Text::BlockIn(const Rect& rect) const
+{
+    const Vector2 corner = rect.min + (rect.Size() - layout.Size()) * align;
+    return {corner, corner + layout.Size()};
 }
 
 // While an animation scales the text its glyphs are stretched. Once the scale holds still, glyphs of that size are
@@ -154,18 +164,10 @@ void Text::ChooseGlyphScale(const Surface& surface)
         glyphScale = scale;
 }
 
-void Text::DrawPass(Painter& painter, const Surface& surface, const Rect& block, const Pass& pass)
+void Text::DrawPass(Painter& painter, const Surface& surface, const Pass& pass)
 {
-    const size_t visible = visibleCharacters < 0 ? layout.Letters().size() : visibleCharacters;
-    float baseline = block.max.y - layout.LinePitch() / 2 - layout.FontSize() * middleHeight - pass.drop;
-    for (const TextLayout::Line& line : layout.Lines()) {
-        Vector2 pen(block.min.x + (block.Width() - line.width) * align.x, baseline);
-        for (size_t i = line.first; i < std::min(line.end, visible); ++i) {
-            DrawLetter(painter, surface, i, pen, pass);
-            pen.x += layout.Advance(i);
-        }
-        baseline -= layout.LinePitch();
-    }
+    PlaceLetters(surface.rect, pass.drop,
+                 [&](size_t index, Vector2 pen) { DrawLetter(painter, surface, index, pen, pass); });
 }
 
 void Text::DrawLetter(Painter& painter, const Surface& surface, size_t index, Vector2 pen, const Pass& pass)

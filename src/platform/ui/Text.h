@@ -24,6 +24,13 @@ public:
     void PrepareLayout() override;
     void Draw(Painter& painter, const Surface& surface) override;
 
+    /// The lines as they are drawn: at the size to which the text shrinks to fit its rectangle.
+    const TextLayout& LaidOut();
+    /// Calls `place(index, pen)` for each letter that shows, with the pen on its baseline as the letter is drawn in
+    /// `rect`; `drop` lowers every baseline. The lines are those of `LaidOut`.
+    template <class Place>
+    void PlaceLetters(const Rect& rect, float drop, const Place& place) const;
+
     float fontSize = 28;
     /// When above 0, the font shrinks as far as this to keep the text inside the rectangle.
     float minFontSize = 0;
@@ -46,6 +53,9 @@ public:
     int visibleCharacters = -1;
 
 private:
+    /// The middle of a line above its baseline, as a share of the font size.
+    static constexpr float middleHeight = 0.37f;
+
     /// One drawing of all the glyphs.
     struct Pass {
         float outline;
@@ -78,8 +88,10 @@ private:
     void PrepareGlyphs();
     /// What the font may shrink to as the text is drawn.
     float SmallestFontSize() const;
+    /// Where the lines lie together in `rect`, as the text is aligned.
+    Rect BlockIn(const Rect& rect) const;
     void ChooseGlyphScale(const Surface& surface);
-    void DrawPass(Painter& painter, const Surface& surface, const Rect& block, const Pass& pass);
+    void DrawPass(Painter& painter, const Surface& surface, const Pass& pass);
     void DrawLetter(Painter& painter, const Surface& surface, size_t index, Vector2 pen, const Pass& pass);
     /// The glyph of the letter at `index`, from the last drawing when it still holds.
     GlyphCache::Glyph GlyphOf(Painter& painter, size_t index, float outline);
@@ -96,5 +108,21 @@ private:
     float drawnScale = 0;
     DrawnGlyphs drawnGlyphs;
 };
+
+template <class Place>
+void Text::PlaceLetters(const Rect& rect, float drop, const Place& place) const
+{
+    const Rect block = BlockIn(rect);
+    const size_t visible = visibleCharacters < 0 ? layout.Letters().size() : visibleCharacters;
+    float baseline = block.max.y - layout.LinePitch() / 2 - layout.FontSize() * middleHeight - drop;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        Vector2 pen(block.min.x + (block.Width() - line.width) * align.x, baseline);
+        for (size_t i = line.first; i < std::min(line.end, visible); ++i) {
+            place(i, pen);
+            pen.x += layout.Advance(i);
+        }
+        baseline -= layout.LinePitch();
+    }
+}
 
 } // namespace Platform
