@@ -26,11 +26,6 @@ constexpr float tolerance = 1.5f;
 constexpr float veilOpacity = 0.5f;
 constexpr float inkRasterSize = 100;
 
-Rect WholeScreen()
-{
-    return {Vector2(0), Screen::Current().size};
-}
-
 /// The ink of a character at a font size of one, from the pen on the baseline.
 Rect InkOf(const Letter& letter)
 {
@@ -170,7 +165,7 @@ private:
             if (const Rect ink = InkOf(letter); !ink.IsEmpty())
                 AddLetter(drawn, surface, {pen + ink.min * size, pen + ink.max * size}, size);
         });
-        if (!drawn.shownBounds.Intersection(WholeScreen()).IsEmpty())
+        if (!drawn.shownBounds.Intersection(Screen::Current().Area()).IsEmpty())
             texts.push_back(std::move(drawn));
     }
 
@@ -180,7 +175,7 @@ private:
         const Rect shown = surface.placement.Bounds(ink).Intersection(surface.visibleBounds);
         if (shown.IsEmpty())
             return;
-        if (const Rect onScreen = shown.Intersection(WholeScreen()); !onScreen.IsEmpty())
+        if (const Rect onScreen = shown.Intersection(Screen::Current().Area()); !onScreen.IsEmpty())
             drawn.shown.push_back(onScreen);
         drawn.shownBounds = Union(drawn.shownBounds, shown);
         drawn.smallestLetter = std::min(drawn.smallestLetter, size * drawn.scale);
@@ -210,7 +205,7 @@ private:
                                *worst * drawn.scale, sides[worst - std::begin(past)], rect.Width() * drawn.scale,
                                rect.Height() * drawn.scale, drawn.smallestLetter));
 
-        const Rect screen = WholeScreen();
+        const Rect screen = Screen::Current().Area();
         const Rect& shown = drawn.shownBounds;
         const float off[] = {screen.min.x - shown.min.x, shown.max.x - screen.max.x, shown.max.y - screen.max.y,
                              screen.min.y - shown.min.y};
@@ -252,7 +247,7 @@ private:
             IsMeantToLieOver(drawn))
             return;
         const float least = tolerance / drawn.unit;
-        const Rect ink = drawn.shownBounds.Intersection(WholeScreen());
+        const Rect ink = drawn.shownBounds.Intersection(Screen::Current().Area());
         const Rect& face = shown.face;
         const Rect inside = ink.Intersection(face);
         if (inside.Width() < least || inside.Height() < least ||
@@ -298,7 +293,7 @@ private:
     /// page or a popup's veil does.
     bool IsBackdrop(const ShownControl& shown) const
     {
-        const Rect canvas = Ui::ScreenRect(canvases[shown.canvas]->Object()).Intersection(WholeScreen());
+        const Rect canvas = Ui::ScreenRect(canvases[shown.canvas]->Object()).Intersection(Screen::Current().Area());
         const Rect reach = shown.area.Intersection(canvas);
         return reach.Width() + 1 >= canvas.Width() && reach.Height() * 2 >= canvas.Height();
     }
@@ -316,7 +311,7 @@ private:
         const size_t bannerCanvas = static_cast<size_t>(canvas - canvases.begin());
         const auto depth = [&](const Rect& rect) { return rect.Intersection(area).Height(); };
         for (const DrawnText& text : texts) {
-            const Rect shown = text.shownBounds.Intersection(WholeScreen());
+            const Rect shown = text.shownBounds.Intersection(Screen::Current().Area());
             if (text.canvas < bannerCanvas && depth(shown) * text.unit > tolerance)
                 Report(Fault::UnderBanner, text.text->Object(),
                        fmt::format("reaches {:.0f} units under the banner", depth(shown) * text.unit));
@@ -326,7 +321,7 @@ private:
         banner.SetActive(false);
         for (const ShownControl& shown : controls) {
             const float unit = 1 / canvases[shown.canvas]->ScaleFactor();
-            const Rect reach = shown.area.Intersection(WholeScreen());
+            const Rect reach = shown.area.Intersection(Screen::Current().Area());
             if (shown.canvas < bannerCanvas && !IsBackdrop(shown) && depth(reach) * unit > tolerance &&
                 shown.control->IsRunning() && Widgets::Reach(shown.control->Object()))
                 Report(Fault::UnderBanner, shown.control->Object(),

@@ -73,7 +73,7 @@ Result<Vector2> Reach(const GameObject& object)
     Failure obstacle = Fail("{} is off screen", object.Path());
     for (const Vector2 share : {Vector2(0.5f, 0.5f), {0.5f, 0.8f}, {0.5f, 0.2f}, {0.1f, 0.9f}, {0.9f, 0.9f}}) {
         const Vector2 point = area.min + area.Size() * share;
-        if (!Rect{Vector2(0), Screen::Current().size}.Contains(point))
+        if (!Screen::Current().Area().Contains(point))
             continue;
         const UiHit hit = Ui::HitTest(point);
         if (hit.control == control)

@@ -13,6 +13,8 @@ struct Screen {
     static Screen& Current() { return Singleton<Screen>(); }
 
     float Aspect() const { return static_cast<float>(size.x) / static_cast<float>(size.y); }
+    /// The whole picture, in screen points.
+    Rect Area() const { return {Vector2(0), size}; }
     /// The part of the picture that no notch or system bar covers, in screen points.
     Rect SafeArea() const { return {safeShare.min * Vector2(size), safeShare.max * Vector2(size)}; }
 

@@ -9,11 +9,6 @@
 namespace Platform {
 namespace {
 
-Rect WholeScreen()
-{
-    return {Vector2(0), Screen::Current().size};
-}
-
 int OrderOf(const Ref<Canvas>& canvas)
 {
     return canvas->order;
@@ -32,7 +27,7 @@ bool IsVisible(const Surface& surface)
 /// A backdrop that is missed inside something narrow only costs the drawing of what it hides.
 bool MayHoldBackdrop(const Surface& surface)
 {
-    const bool isNarrow = surface.placement.Bounds(surface.rect).Width() + 1 < WholeScreen().Width();
+    const bool isNarrow = surface.placement.Bounds(surface.rect).Width() + 1 < Screen::Current().Area().Width();
     return surface.tint.a >= 1 && (surface.rect.IsEmpty() || !isNarrow);
 }
 
@@ -154,7 +149,7 @@ std::vector<const Canvas*> UiSystem::DrawnCanvases()
 
 std::optional<size_t> UiSystem::FindCover()
 {
-    const Rect screen = WholeScreen();
+    const Rect screen = Screen::Current().Area();
     for (size_t i = canvases.size(); i-- > 0;) {
         bool covers = false;
         Walk(canvases[i], MayHoldBackdrop,
@@ -170,7 +165,8 @@ void UiSystem::Walk(const Ref<Canvas>& canvas, bool (*enters)(const Surface&), c
 {
     if (!canvas || !canvas->IsRunning())
         return;
-    const Surface top{.canvasScale = canvas->ScaleFactor(), .visibleBounds = WholeScreen(), .clipStack = &clipStack};
+    const Surface top{
+        .canvasScale = canvas->ScaleFactor(), .visibleBounds = Screen::Current().Area(), .clipStack = &clipStack};
     WalkWidgets(canvas->Object(), top, enters, visit);
 }
 

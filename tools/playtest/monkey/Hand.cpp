@@ -141,7 +141,7 @@ std::vector<Hand::Target> Hand::Candidates()
 {
     std::vector<Target> targets;
     const auto add = [&](GameObject& object, Vector2 point) {
-        if (Rect{Vector2(0), Screen::Current().size}.Contains(point))
+        if (Screen::Current().Area().Contains(point))
             targets.push_back({object.Path(), point, object});
     };
     for (GameObject* object : Scenes::Root().Descendants()) {
