@@ -79,7 +79,7 @@ TEST_F(LayoutChecks, FindEachKindOfFaultInATextAndNothingInACleanLayout)
         {"a label across a button's edge",
          R"(<Object name="Face" size="200 100"><Image sprite="ui/White"/><Button/></Object>
             <Object name="Rest" position="0 50" size="200 32"><Text text="あと05:59" fontSize="24"/></Object>)",
-         {{Fault::Overlap, "Rest"}}},
+         {{Fault::OutOfBox, "Rest"}}},
         {"a tag on a plate of its own across a button's edge",
          R"(<Object name="Face" size="200 100"><Image sprite="ui/White"/><Button/></Object>
             <Object name="Tag" position="0 50" size="160 32"><Image sprite="ui/White" color="#202020"/>
@@ -97,10 +97,96 @@ TEST_F(LayoutChecks, FindEachKindOfFaultInATextAndNothingInACleanLayout)
         EXPECT_EQ(FaultsOf({{0, xml}}), faults) << what;
 }
 
-TEST_F(LayoutChecks, ALayerLiesOverAnotherOnlyWhereItsOwnBackdropHidesIt)
+constexpr std::string_view label =
+    R"(<Object name="Label" size="300 40"><Text text="灯の番人" fontSize="26"/></Object>)";
+
+TEST_F(LayoutChecks, FindWhatHidesCutsOrSquashesAText)
 {
-    const std::string popup = fmt::format("{}{}", veil, upperLabel);
-    EXPECT_EQ(FaultsOf({{0, lowerLabel}, {300, popup}}), Faults{}) << "a popup's veil";
+    const struct {
+        std::string_view what;
+        std::string xml;
+        Faults faults;
+    } cases[] = {
+        {"an icon over a label",
+         fmt::format(R"({}<Object name="Icon" position="20 0" size="60 60">
+                                                  <Image sprite="ui/White"/></Object>)",
+                     label),
+         {{Fault::Covered, "Label"}}},
+        {"a glow over a label",
+         fmt::format(R"({}<Object name="Glow" size="300 60"><Image sprite="ui/White" additive="true"/></Object>)",
+                     label),
+         {}},
+        {"a frame too low for its letters",
+         fmt::format(R"(<Object name="Frame" size="300 20"><Mask/>{}</Object>)", label),
+         {{Fault::Cut, "Label"}}},
+        {"a frame that holds its letters",
+         fmt::format(R"(<Object name="Frame" size="300 40"><Mask/>{}</Object>)", label),
+         {}},
+        {"a label longer than its plate",
+         R"(<Object name="Plate" size="160 50"><Image sprite="ui/White" color="#202040"/>
+            <Object name="Label" size="240 40"><Text text="とても長い名前" fontSize="26"/></Object></Object>)",
+         {{Fault::OutOfBox, "Label"}}},
+        {"a label within its plate",
+         R"(<Object name="Plate" size="240 50"><Image sprite="ui/White" color="#202040"/>
+            <Object name="Label" size="240 40"><Text text="とても長い名前" fontSize="26"/></Object></Object>)",
+         {}},
+        {"a label drawn narrow",
+         R"(<Object name="Label" scale="0.7 1" size="300 40"><Text text="灯の番人" fontSize="26"/></Object>)",
+         {{Fault::Squashed, "Label"}}},
+        {"a label drawn a little narrow",
+         R"(<Object name="Label" scale="0.9 1" size="300 40"><Text text="灯の番人" fontSize="26"/></Object>)",
+         {}},
+        {"a label drawn twice", fmt::format("{}{}", label, label), {{Fault::Doubled, "Label"}}},
+        {"a copy of a label that grows and fades over it",
+         fmt::format(R"({}<Object name="Echo" scale="1.3" size="300 40"><Text text="灯の番人" fontSize="26"
+                              alpha="0.5"/></Object>)",
+                     label),
+         {}},
+    };
+    for (const auto& [what, xml, faults] : cases)
+        EXPECT_EQ(FaultsOf({{0, xml}}), faults) << what;
+}
+
+TEST_F(LayoutChecks, FindControlsOutOfReachAndRowsThatAListAtRestCuts)
+{
+    const auto list = [](int rowHeight) {
+        std::string rows;
+        for (int row = 0; row < 4; ++row)
+            rows += fmt::format(R"(<Object name="Row{}" anchor="top-stretch" position="0 {}" size="0 {}"/>)", row,
+                                -rowHeight * row, rowHeight);
+        return fmt::format(R"(<Object name="List" size="400 300"><ScrollView content="Content"/><Mask/>
+            <Object name="Content" anchor="top-stretch" size="0 {}">{}</Object></Object>)",
+                           rowHeight * 4, rows);
+    };
+    EXPECT_EQ(FaultsOf({{0, list(130)}}), Faults({{Fault::Cut, "Row2"}})) << "a row that shows 40 of 130 units";
+    EXPECT_EQ(FaultsOf({{0, list(100)}}), Faults{}) << "whole rows";
+
+    constexpr std::string_view bar =
+        R"(<Object name="Bar" anchor="top-stretch" size="0 60"><Image sprite="ui/White" blocksTouches="true"/></Object>)";
+    const auto button = [](std::string_view anchor, std::string_view position) {
+        return fmt::format(R"(<Object name="Menu" anchor="{}" position="{}" size="300 80"><Image sprite="ui/White"/>
+                              <Button/></Object>)",
+                           anchor, position);
+    };
+    EXPECT_EQ(FaultsOf({{0, button("left", "-150 0")}}), Faults({{Fault::Lost, "Menu"}})) << "half off the screen";
+    EXPECT_EQ(FaultsOf({{0, button("top", "0 -40")}, {100, bar}}), Faults({{Fault::Lost, "Menu"}})) << "under a bar";
+    EXPECT_EQ(FaultsOf({{0, button("top", "0 -120")}, {100, bar}}), Faults{}) << "below a bar";
+}
+
+TEST_F(LayoutChecks, ALayerHidesWhatLiesBeneathOnlyWhereItCanNoLongerBeRead)
+{
+    const auto window = [](std::string_view color) {
+        return fmt::format(R"(<Object name="Window" size="500 200"><Image sprite="ui/White" color="{}"/></Object>)",
+                           color);
+    };
+    EXPECT_EQ(FaultsOf({{0, lowerLabel}, {300, fmt::format("{}{}{}", veil, window("#1A1D3A"), upperLabel)}}), Faults{})
+        << "a popup's window";
+    EXPECT_EQ(FaultsOf({{0, lowerLabel}, {300, fmt::format("{}{}", veil, window("#1A1D3A60"))}}),
+              Faults({{Fault::Covered, "Lower"}}))
+        << "a window that the text beneath shows through";
+    EXPECT_EQ(FaultsOf({{0, lowerLabel}, {300, fmt::format("{}{}", veil, upperLabel)}}),
+              Faults({{Fault::Overlap, "Upper"}}))
+        << "a popup's text on its veil alone, over a text that can still be read";
     EXPECT_EQ(FaultsOf({{0, lowerLabel}, {300, veil}, {400, upperLabel}}), Faults({{Fault::Overlap, "Upper"}}))
         << "a mark over a screen that another layer dims";
 }

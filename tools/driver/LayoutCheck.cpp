@@ -9,11 +9,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/drawing/Surface.h"
 
+#include <algorithm>
 #include <map>
+#include <ranges>
+#include <unordered_map>
 
 namespace Harness::LayoutCheck {
 namespace {
@@ -22,8 +26,19 @@ using namespace Platform;
 
 /// What a rounding of the layout, or a glyph's ink reaching past its advance, may add; in reference units.
 constexpr float tolerance = 1.5f;
-/// A backdrop at least this opaque, laid by the upper text's own layer, hides what lies beneath it.
+/// A picture at least this opaque hides part of what lies beneath it.
+constexpr float coverOpacity = 0.3f;
+/// A picture as large as its canvas and at least this opaque is a layer over all that was drawn before it, such as a
+/// popup's veil or the curtain.
 constexpr float veilOpacity = 0.5f;
+/// Beneath a layer and its windows at least this opaque together, a text can no longer be read.
+constexpr float unreadableOpacity = 0.85f;
+/// Copies of one text at least this opaque are two texts, and not a copy that fades as it grows.
+constexpr float solidOpacity = 0.9f;
+/// Letters drawn narrower than this share of their height's scale look squashed.
+constexpr float narrowestLetters = 0.8f;
+/// A list at rest shows at least this share of each row that it shows at all.
+constexpr float leastRowShown = 0.5f;
 constexpr float inkRasterSize = 100;
 
 /// The ink of a character at a font size of one, from the pen on the baseline.
@@ -46,32 +61,81 @@ Rect Union(const Rect& a, const Rect& b)
     return a.IsEmpty() ? b : b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+bool Encloses(const Rect& outer, const Rect& inner)
+{
+    return outer.Intersection(inner) == inner;
+}
+
+bool IsUpright(const Placement& placement)
+{
+    return placement.right.y == 0 && placement.up.x == 0;
+}
+
+/// How far `inner` runs past each side of `outer`: left, right, top, bottom.
+std::array<float, 4> Past(const Rect& outer, const Rect& inner)
+{
+    return {outer.min.x - inner.min.x, inner.max.x - outer.max.x, inner.max.y - outer.max.y, outer.min.y - inner.min.y};
+}
+
+constexpr std::string_view sides[] = {"left", "right", "top", "bottom"};
+
+/// A mask, by the edges that it adds to those of the masks above it.
+struct MaskArea {
+    const GameObject* object;
+    std::vector<HalfPlane> edges;
+    /// Whether it is the window of a scroll list, whose rows it cuts as they scroll.
+    bool isScrollEdge;
+};
+
 /// A text as it is drawn: each letter's ink in its own space, and the part of it that shows on the screen.
 struct DrawnText {
-    const Text* text;
+    Text* text;
     size_t drawing;
     size_t canvas;
     /// Reference units for each screen pixel.
     float unit;
     /// Reference units for each unit of its own space.
     float scale;
+    /// How wide its letters are drawn, as a share of their height's scale and of the squeeze of the picture that
+    /// they lie on: a card that turns over narrows all of it together.
+    float squeeze;
+    float opacity;
     Rect inkHere;
     /// Of the letters that the masks above them let show, clipped to the screen.
     std::vector<Rect> shown;
     /// Around them all, not clipped to the screen.
     Rect shownBounds;
     float smallestLetter = std::numeric_limits<float>::infinity();
+    /// The most that a mask cuts from a letter that it lets show in part, in screen pixels.
+    float deepestCut = 0;
+    const GameObject* cutBy = nullptr;
 };
 
 /// A picture, as it is drawn.
 struct DrawnImage {
-    const GameObject* object;
+    const Image* image;
     size_t drawing;
     size_t canvas;
-    /// Clipped to the masks above it.
+    /// What it paints on the screen, clipped to the masks above it.
+    std::vector<Rect> parts;
+    /// Around its parts.
     Rect area;
-    /// Whether it hides what lies beneath it.
-    bool isBackdrop;
+    float opacity;
+    /// Whether it paints over what lies beneath, as a glow or a partly filled bar does not.
+    bool isSolid;
+
+    const GameObject& Object() const { return image->Object(); }
+    bool Hides() const { return isSolid && opacity >= coverOpacity; }
+    /// Whether its parts together lie over the whole of the rectangle; they never overlap each other.
+    bool Paints(const Rect& where) const
+    {
+        float painted = 0;
+        for (const Rect& part : parts) {
+            if (const Rect both = part.Intersection(where); !both.IsEmpty())
+                painted += both.Width() * both.Height();
+        }
+        return painted >= where.Width() * where.Height() * 0.999f;
+    }
 };
 
 struct ShownControl {
@@ -85,6 +149,15 @@ struct ShownControl {
     bool isUpright;
     /// Around the solid pictures on it and below it: what the player sees of it.
     Rect face;
+
+    const Rect& Seen() const { return face.IsEmpty() ? area : face; }
+};
+
+/// A picture that covers its whole canvas, such as a popup's veil or the curtain, with all that its canvas draws after
+/// it: the popups' windows, or the curtain's panels.
+struct Layer {
+    size_t drawing;
+    size_t canvas;
 };
 
 class Survey {
@@ -92,6 +165,8 @@ public:
     Survey()
     {
         canvases = UiSystem::Current().DrawnCanvases();
+        if (const auto strips = Widgets::Match("AdBanner/Strip"); !strips.empty())
+            banner = &strips.back()->GetComponentInParent<Canvas>()->Object();
         // Masks are followed, but not the screen's edges, so that what runs off the screen can be told.
         constexpr float far = 1e6f;
         for (size_t canvas = 0; canvas < canvases.size(); ++canvas) {
@@ -107,13 +182,21 @@ public:
     std::vector<Finding> Findings()
     {
         FindFaces();
-        for (const DrawnText& text : texts)
+        FindLayers();
+        for (const DrawnText& text : texts) {
             InspectAlone(text);
+            InspectBoxes(text);
+        }
         for (size_t upper = 0; upper < texts.size(); ++upper) {
             for (size_t lower = 0; lower < upper; ++lower)
                 InspectPair(texts[lower], texts[upper]);
             for (const ShownControl& control : controls)
                 InspectEdges(texts[upper], control);
+            InspectCovers(texts[upper]);
+        }
+        for (const ShownControl& control : controls) {
+            InspectReach(control);
+            InspectRows(control);
         }
         InspectBanner();
         return std::move(findings);
@@ -127,18 +210,71 @@ private:
         if (auto* text = dynamic_cast<Text*>(&widget))
             AddText(*text, surface, canvas);
         else if (const auto* image = dynamic_cast<const Image*>(&widget))
-            AddImage(*image, surface, canvas, area);
+            AddImage(*image, surface, canvas);
         else if (const auto* control = dynamic_cast<const Control*>(&widget))
-            controls.push_back({control, drawings, canvas, area, surface.tint.a > 0,
-                                surface.placement.right.y == 0 && surface.placement.up.x == 0});
+            controls.push_back({control, drawings, canvas, area, surface.tint.a > 0, IsUpright(surface.placement)});
+        else if (const auto* mask = dynamic_cast<const Mask*>(&widget))
+            AddMask(*mask, surface);
     }
 
-    void AddImage(const Image& image, const Surface& surface, size_t canvas, const Rect& area)
+    void AddMask(const Mask& mask, const Surface& surface)
     {
+        const GameObject& object = mask.Object();
+        const auto above = MasksAbove(object);
+        const size_t inherited = above.empty() ? 0 : maskEdgeCounts.at(above.front()->object);
+        const auto* list = object.GetComponentInParent<ScrollView>();
+        masks.push_back({&object,
+                         {surface.Clips().begin() + static_cast<std::ptrdiff_t>(inherited), surface.Clips().end()},
+                         list && list->Content().Parent() == &object});
+        maskEdgeCounts[&object] = surface.clipCount;
+        maskOf[&object] = masks.size() - 1;
+    }
+
+    /// The masks on the object and above it, the nearest first.
+    std::vector<const MaskArea*> MasksAbove(const GameObject& object) const
+    {
+        std::vector<const MaskArea*> found;
+        for (const GameObject* at = &object; at; at = at->Parent()) {
+            if (const auto mask = maskOf.find(at); mask != maskOf.end())
+                found.push_back(&masks[mask->second]);
+        }
+        return found;
+    }
+
+    static float SqueezeOf(const Placement& placement)
+    {
+        return glm::length(placement.right) / std::max(glm::length(placement.up), 1e-6f);
+    }
+
+    /// The squeeze of the nearest picture on the object or above it.
+    float SqueezeBeneath(const GameObject& object) const
+    {
+        for (const GameObject* at = &object; at; at = at->Parent()) {
+            if (const auto found = squeezes.find(at); found != squeezes.end())
+                return found->second;
+        }
+        return 1;
+    }
+
+    void AddImage(const Image& image, const Surface& surface, size_t canvas)
+    {
+        squeezes.try_emplace(&image.Object(), SqueezeOf(surface.placement));
         const float opacity = image.color.a * surface.tint.a;
-        if (image.sprite && opacity > 0 && !area.IsEmpty())
-            images.push_back({&image.Object(), drawings, canvas, area,
-                              !image.additive && image.fillAmount >= 1 && opacity >= veilOpacity});
+        if (!image.sprite || opacity <= 0)
+            return;
+        DrawnImage drawn{&image, drawings, canvas, {}, {}, opacity, !image.additive && image.fillAmount >= 1};
+        // A turned picture is left out, since the rectangle around it is not what it paints.
+        if (!IsUpright(surface.placement))
+            drawn.isSolid = false;
+        for (const Rect& part : image.PaintedIn(surface.rect).Parts()) {
+            if (const Rect shown = surface.placement.Bounds(part).Intersection(surface.visibleBounds);
+                !shown.IsEmpty()) {
+                drawn.parts.push_back(shown);
+                drawn.area = Union(drawn.area, shown);
+            }
+        }
+        if (!drawn.parts.empty())
+            images.push_back(std::move(drawn));
     }
 
     /// Every control has its face once all is gathered.
@@ -146,39 +282,88 @@ private:
     {
         for (ShownControl& control : controls) {
             for (const DrawnImage& image : images) {
-                if (image.isBackdrop && image.object->IsWithin(control.control->Object()))
+                if (image.isSolid && image.opacity >= veilOpacity && image.Object().IsWithin(control.control->Object()))
                     control.face = Union(control.face, image.area);
             }
         }
     }
 
+    void FindLayers()
+    {
+        for (const DrawnImage& image : images) {
+            if (image.isSolid && image.opacity >= veilOpacity && Encloses(image.area, Column(image.canvas)))
+                layers.push_back({image.drawing, image.canvas});
+        }
+    }
+
+    /// The part of the screen that a canvas may use: the game's column on a wide screen.
+    Rect Column(size_t canvas) const
+    {
+        const Rect column = Ui::ScreenRect(canvases[canvas]->Object()).Intersection(Screen::Current().Area());
+        return {column.min + 1.0f, column.max - 1.0f};
+    }
+
     void AddText(Text& text, const Surface& surface, size_t canvas)
     {
-        if (text.GetText().empty() || text.color.a <= 0 || surface.tint.a <= 0)
+        const float opacity = text.color.a * surface.tint.a;
+        if (text.GetText().empty() || opacity <= 0)
             return;
         const TextLayout& layout = text.LaidOut();
-        DrawnText drawn{&text, drawings, canvas, 1 / surface.canvasScale,
-                        glm::length(surface.placement.up) / surface.canvasScale};
+        const Placement& placement = surface.placement;
+        DrawnText drawn{&text,
+                        drawings,
+                        canvas,
+                        1 / surface.canvasScale,
+                        glm::length(placement.up) / surface.canvasScale,
+                        SqueezeOf(placement) / SqueezeBeneath(text.Object()),
+                        opacity};
+        const auto masksAbove = MasksAbove(text.Object());
+        const bool isTicker = text.Object().GetComponentInParent<Sorvanta::Ticker>() != nullptr;
         text.PlaceLetters(surface.rect, 0, [&](size_t index, Vector2 pen) {
             const Letter& letter = layout.Letters()[index];
             const float size = layout.FontSize() * letter.scale;
             if (const Rect ink = InkOf(letter); !ink.IsEmpty())
-                AddLetter(drawn, surface, {pen + ink.min * size, pen + ink.max * size}, size);
+                AddLetter(drawn, surface, {pen + ink.min * size, pen + ink.max * size}, size, masksAbove, isTicker);
         });
         if (!drawn.shownBounds.Intersection(Screen::Current().Area()).IsEmpty())
             texts.push_back(std::move(drawn));
     }
 
-    static void AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink, float size)
+    static void AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink, float size,
+                          const std::vector<const MaskArea*>& masksAbove, bool isTicker)
     {
         drawn.inkHere = Union(drawn.inkHere, ink);
-        const Rect shown = surface.placement.Bounds(ink).Intersection(surface.visibleBounds);
+        const Placement& placement = surface.placement;
+        const Vector2 corners[] = {placement.ToScreen(ink.min), placement.ToScreen({ink.max.x, ink.min.y}),
+                                   placement.ToScreen(ink.max), placement.ToScreen({ink.min.x, ink.max.y})};
+        float cut = 0;
+        const GameObject* cutBy = nullptr;
+        for (const MaskArea* mask : masksAbove) {
+            for (const HalfPlane& edge : mask->edges) {
+                const float length = glm::length(edge.normal);
+                const auto [least, most] = std::ranges::minmax(
+                    corners | std::views::transform([&](Vector2 corner) { return edge.Depth(corner) / length; }));
+                if (most <= 0)
+                    return;
+                // A ticker slides its text past the sides of its frame on purpose.
+                const bool isSide = std::abs(edge.normal.x) > std::abs(edge.normal.y);
+                if (-least > cut && !mask->isScrollEdge && !(isTicker && isSide)) {
+                    cut = -least;
+                    cutBy = mask->object;
+                }
+            }
+        }
+        const Rect shown = placement.Bounds(ink).Intersection(surface.visibleBounds);
         if (shown.IsEmpty())
             return;
         if (const Rect onScreen = shown.Intersection(Screen::Current().Area()); !onScreen.IsEmpty())
             drawn.shown.push_back(onScreen);
         drawn.shownBounds = Union(drawn.shownBounds, shown);
         drawn.smallestLetter = std::min(drawn.smallestLetter, size * drawn.scale);
+        if (cut > drawn.deepestCut) {
+            drawn.deepestCut = cut;
+            drawn.cutBy = cutBy;
+        }
     }
 
     void Report(Fault fault, const GameObject& object, std::string measure)
@@ -192,41 +377,90 @@ private:
         if (drawn.smallestLetter < smallestFontSize - 0.05f)
             Report(Fault::Tiny, object, fmt::format("drawn at {:.1f} units", drawn.smallestLetter));
 
-        // A ticker runs its text past a masked frame on purpose.
-        constexpr std::string_view sides[] = {"left", "right", "top", "bottom"};
+        // A ticker runs its text past a masked frame on purpose, and condenses a name that nearly fits.
+        const bool isTicker = object.GetComponentInParent<Sorvanta::Ticker>() != nullptr;
         const Rect rect = object.GetRect();
-        const Rect& ink = drawn.inkHere;
-        const float past[] = {rect.min.x - ink.min.x, ink.max.x - rect.max.x, ink.max.y - rect.max.y,
-                              rect.min.y - ink.min.y};
+        const auto past = Past(rect, drawn.inkHere);
         const auto worst = std::ranges::max_element(past);
-        if (!object.GetComponent<Sorvanta::Ticker>() && *worst * drawn.scale > tolerance)
+        if (!isTicker && *worst * drawn.scale > tolerance)
             Report(Fault::Overflow, object,
                    fmt::format("runs {:.0f} units past the {} of its {:.0f}x{:.0f} rectangle, at {:.1f} units",
-                               *worst * drawn.scale, sides[worst - std::begin(past)], rect.Width() * drawn.scale,
+                               *worst * drawn.scale, sides[worst - past.begin()], rect.Width() * drawn.scale,
                                rect.Height() * drawn.scale, drawn.smallestLetter));
+        if (!isTicker && drawn.squeeze < narrowestLetters)
+            Report(Fault::Squashed, object,
+                   fmt::format("its letters are {:.0f}% as wide as their height allows, at {:.1f} units",
+                               drawn.squeeze * 100, drawn.smallestLetter));
 
-        const Rect screen = Screen::Current().Area();
-        const Rect& shown = drawn.shownBounds;
-        const float off[] = {screen.min.x - shown.min.x, shown.max.x - screen.max.x, shown.max.y - screen.max.y,
-                             screen.min.y - shown.min.y};
+        if (drawn.cutBy && drawn.deepestCut * drawn.unit > tolerance)
+            Report(Fault::Cut, object,
+                   fmt::format("loses {:.0f} units of its letters to the mask of {}", drawn.deepestCut * drawn.unit,
+                               drawn.cutBy->Path()));
+
+        const Rect screen = Column(drawn.canvas);
+        const auto off = Past(screen, drawn.shownBounds);
         if (const auto most = std::ranges::max_element(off); *most * drawn.unit > tolerance)
             Report(Fault::OffScreen, object,
                    fmt::format("runs {:.0f} units past the {} of the screen", *most * drawn.unit,
-                               sides[most - std::begin(off)]));
+                               sides[most - off.begin()]));
+    }
+
+    /// A text that lies mostly on a plate, a control or a row of a list belongs to it, and should stay on it.
+    void InspectBoxes(const DrawnText& drawn)
+    {
+        const GameObject& object = drawn.text->Object();
+        if (IsMeantToLieOver(drawn) || drawn.shown.empty())
+            return;
+        const Rect ink = drawn.shownBounds.Intersection(Screen::Current().Area());
+        const auto check = [&](const Rect& box, const GameObject& holder) {
+            if (!box.Contains(ink.Center()))
+                return false;
+            const auto past = Past(box, ink);
+            const auto most = std::ranges::max_element(past);
+            if (*most * drawn.unit <= tolerance)
+                return false;
+            Report(Fault::OutOfBox, object,
+                   fmt::format("runs {:.0f} units past the {} of {}", *most * drawn.unit, sides[most - past.begin()],
+                               holder.Path()));
+            return true;
+        };
+        for (const DrawnImage& image : images) {
+            if (image.drawing <= drawn.drawing && image.isSolid && image.opacity >= veilOpacity &&
+                image.canvas == drawn.canvas && object.IsWithin(image.Object()) && !IsLayer(image) &&
+                check(image.area, image.Object()))
+                return;
+        }
+        for (const ShownControl& shown : controls) {
+            if (shown.isShown && shown.isUpright && !shown.face.IsEmpty() && !IsBackdrop(shown) &&
+                object.IsWithin(shown.control->Object()) && check(shown.face, shown.control->Object()))
+                return;
+        }
+        for (const GameObject* at = &object; at->Parent(); at = at->Parent()) {
+            const auto* list = at->Parent()->GetComponentInParent<ScrollView>();
+            if (list && &list->Content() == at->Parent() && check(Ui::ScreenRect(*at), *at))
+                return;
+        }
     }
 
     void InspectPair(const DrawnText& lower, const DrawnText& upper)
     {
         const float least = tolerance / std::min(lower.unit, upper.unit);
         const Rect meeting = lower.shownBounds.Intersection(upper.shownBounds);
-        if (meeting.Width() < least || meeting.Height() < least || IsMeantToLieOver(upper) || IsEcho(lower, upper))
+        if (meeting.Width() < least || meeting.Height() < least || IsMeantToLieOver(upper))
             return;
+        if (IsCopy(lower, upper)) {
+            if (lower.opacity >= solidOpacity && upper.opacity >= solidOpacity &&
+                std::abs(lower.scale / upper.scale - 1) < 0.05f)
+                Report(Fault::Doubled, upper.text->Object(),
+                       fmt::format("lies {:.0f}x{:.0f} units over a copy of it, {}", meeting.Width() * upper.unit,
+                                   meeting.Height() * upper.unit, lower.text->Object().Path()));
+            return;
+        }
         Rect overlap;
         for (const Rect& below : lower.shown) {
             for (const Rect& above : upper.shown) {
                 const Rect both = below.Intersection(above);
-                if (both.Width() >= least && both.Height() >= least &&
-                    !IsHidden(lower.drawing, upper.drawing, upper.canvas, both))
+                if (both.Width() >= least && both.Height() >= least && !IsHidden(lower, upper.drawing, both))
                     overlap = Union(overlap, both);
             }
         }
@@ -236,8 +470,36 @@ private:
                                overlap.Height() * upper.unit, lower.text->Object().Path()));
     }
 
+    /// The pictures drawn over a text that are no part of it, but for the layers that hide it whole.
+    void InspectCovers(const DrawnText& drawn)
+    {
+        const GameObject& object = drawn.text->Object();
+        const float least = tolerance / drawn.unit;
+        std::map<const DrawnImage*, Rect> covered;
+        for (const DrawnImage& image : images) {
+            if (image.drawing <= drawn.drawing || !image.Hides() || image.Object().IsWithin(object) ||
+                IsEffect(image.Object()) || IsBanner(image) || image.area.Intersection(drawn.shownBounds).IsEmpty() ||
+                IsLayer(image))
+                continue;
+            for (const Rect& letter : drawn.shown) {
+                for (const Rect& part : image.parts) {
+                    const Rect both = letter.Intersection(part);
+                    if (both.Width() >= least && both.Height() >= least && !IsHidden(drawn, image.drawing, both))
+                        covered[&image] = Union(covered[&image], both);
+                }
+            }
+        }
+        for (const auto& [image, where] : covered) {
+            const bool isWindow = IsInLayer(*image, drawn.drawing);
+            Report(Fault::Covered, object,
+                   fmt::format("{} {} lies {:.0f}x{:.0f} units over it",
+                               isWindow ? "a window that it shows through," : "a picture of", image->Object().Path(),
+                               where.Width() * drawn.unit, where.Height() * drawn.unit));
+        }
+    }
+
     /// A text drawn across the edge of a button that it is no part of seems to belong to it and to stray from it at
-    /// once, unless it lies on a plate of its own, as a tag does.
+    /// once, unless it lies on a plate of its own, as a tag does. A button drawn over a text covers it instead.
     void InspectEdges(const DrawnText& drawn, const ShownControl& shown)
     {
         const auto* button = dynamic_cast<const Button*>(shown.control);
@@ -250,43 +512,126 @@ private:
         const Rect ink = drawn.shownBounds.Intersection(Screen::Current().Area());
         const Rect& face = shown.face;
         const Rect inside = ink.Intersection(face);
-        if (inside.Width() < least || inside.Height() < least ||
-            IsHidden(shown.drawing, drawn.drawing, drawn.canvas, inside, &button->Object()))
+        if (inside.Width() < least || inside.Height() < least || HasPlateBetween(shown, drawn, inside))
             return;
         const float outside[] = {ink.max.y - face.max.y, face.min.y - ink.min.y, face.min.x - ink.min.x,
                                  ink.max.x - face.max.x};
         constexpr std::string_view edges[] = {"top", "bottom", "left", "right"};
         const auto most = std::ranges::max_element(outside);
         if (*most >= least)
-            Report(Fault::Overlap, object,
+            Report(Fault::OutOfBox, object,
                    fmt::format("lies {:.0f} units across the {} edge of {}", *most * drawn.unit,
                                edges[most - std::begin(outside)], button->Object().Path()));
+    }
+
+    /// Whether a solid plate lies between a button and a text over it, other than the button's own.
+    bool HasPlateBetween(const ShownControl& shown, const DrawnText& drawn, const Rect& where) const
+    {
+        return std::ranges::any_of(images, [&](const DrawnImage& image) {
+            return image.isSolid && image.opacity >= veilOpacity && image.canvas == drawn.canvas &&
+                   image.drawing > shown.drawing && image.drawing < drawn.drawing && image.Paints(where) &&
+                   !image.Object().IsWithin(shown.control->Object());
+        });
+    }
+
+    /// A control that runs off the screen or its column, or under a bar that stops touches, is partly out of reach.
+    void InspectReach(const ShownControl& shown)
+    {
+        const GameObject& object = shown.control->Object();
+        const float unit = 1 / canvases[shown.canvas]->ScaleFactor();
+        if (!shown.isShown || !shown.isUpright || shown.Seen().IsEmpty() || IsBackdrop(shown) ||
+            !shown.control->IsRunning())
+            return;
+        const auto off = Past(Column(shown.canvas), shown.Seen());
+        if (const auto most = std::ranges::max_element(off); *most * unit > tolerance) {
+            Report(
+                Fault::Lost, object,
+                fmt::format("reaches {:.0f} units past the {} of the screen", *most * unit, sides[most - off.begin()]));
+            return;
+        }
+        for (const DrawnImage& image : images) {
+            if (image.drawing <= shown.drawing || !image.isSolid || image.opacity < veilOpacity ||
+                !image.image->blocksTouches || image.Object().IsWithin(object) || IsLayer(image) ||
+                IsInLayer(image, shown.drawing) || IsEffect(image.Object()) || IsBanner(image))
+                continue;
+            for (const Rect& part : image.parts) {
+                const Rect both = part.Intersection(shown.Seen());
+                if (both.Width() * unit > tolerance && both.Height() * unit > tolerance) {
+                    Report(Fault::Lost, object,
+                           fmt::format("lies {:.0f}x{:.0f} units under {}", both.Width() * unit, both.Height() * unit,
+                                       image.Object().Path()));
+                    return;
+                }
+            }
+        }
+    }
+
+    /// A list at rest at its start shows each row that it shows at all for at least half of its height.
+    void InspectRows(const ShownControl& shown)
+    {
+        const auto* list = dynamic_cast<const ScrollView*>(shown.control);
+        if (!list || !shown.isShown || list->Offset() > 0 || list->IsPressed())
+            return;
+        const GameObject& content = list->Content();
+        const Rect window = Ui::ScreenRect(*content.Parent()).Intersection(shown.area);
+        const float unit = 1 / canvases[shown.canvas]->ScaleFactor();
+        for (const GameObject& row : content.Children()) {
+            const Rect rect = Ui::ScreenRect(row);
+            const float seen = rect.Intersection(window).Height();
+            if (row.IsActive() && seen > 0 && rect.Intersection(window).Width() > 0 &&
+                seen < rect.Height() * leastRowShown)
+                Report(Fault::Cut, row,
+                       fmt::format("shows {:.0f} of its {:.0f} units at the edge of its list at rest", seen * unit,
+                                   rect.Height() * unit));
+        }
     }
 
     /// A pop-up of the battle floats over the stage for a moment, whatever lies there.
     static bool IsMeantToLieOver(const DrawnText& upper)
     {
-        const GameObject& object = upper.text->Object();
-        return object.GetComponentInParent<Sorvanta::BattleUIEffect>() ||
-               object.GetComponentInParent<Sorvanta::BattleBanner>();
+        return IsEffect(upper.text->Object()) || upper.text->Object().GetComponentInParent<Sorvanta::BattleBanner>();
     }
 
-    /// A copy of a text that grows and fades over it is an effect of the text's own.
-    static bool IsEcho(const DrawnText& lower, const DrawnText& upper)
+    static bool IsEffect(const GameObject& object)
+    {
+        return object.GetComponentInParent<Sorvanta::BattleUIEffect>() != nullptr;
+    }
+
+    /// Whether two texts say the same in the same place: a copy that grows and fades over a text is an effect of
+    /// its own, but two solid copies are drawn twice.
+    static bool IsCopy(const DrawnText& lower, const DrawnText& upper)
     {
         return lower.text->GetText() == upper.text->GetText() &&
                glm::distance(lower.shownBounds.Center(), upper.shownBounds.Center()) * upper.unit < tolerance;
     }
 
-    /// Whether the upper layer, drawn between the two, lays a backdrop over the lower one where they meet: a popup's
-    /// veil or window, the closed curtain, a toast's plate. A backdrop that is part of `lower` does not count.
-    bool IsHidden(size_t lower, size_t upper, size_t upperCanvas, const Rect& where,
-                  const GameObject* part = nullptr) const
+    /// The banner's strip is asked about on its own, since it stops every touch there.
+    bool IsBanner(const DrawnImage& image) const { return banner && image.Object().IsWithin(*banner); }
+
+    bool IsLayer(const DrawnImage& image) const
     {
-        return std::ranges::any_of(images, [&](const DrawnImage& image) {
-            return image.isBackdrop && image.canvas == upperCanvas && image.drawing > lower && image.drawing < upper &&
-                   image.area.Intersection(where) == where && !(part && image.object->IsWithin(*part));
+        return std::ranges::find(layers, image.drawing, &Layer::drawing) != layers.end();
+    }
+
+    /// Whether the picture belongs to a layer laid over what was drawn at `beneath`, such as a popup's window.
+    bool IsInLayer(const DrawnImage& image, size_t beneath) const
+    {
+        return std::ranges::any_of(layers, [&](const Layer& layer) {
+            return layer.drawing > beneath && image.drawing >= layer.drawing && image.canvas == layer.canvas;
         });
+    }
+
+    /// Whether the layers laid over a text, up to what is drawn at `upper`, hide it where they meet, so that it can
+    /// no longer be read.
+    bool IsHidden(const DrawnText& lower, size_t upper, const Rect& where) const
+    {
+        float clear = 1;
+        for (const DrawnImage& image : images) {
+            if (image.drawing > lower.drawing && image.drawing <= upper && image.isSolid &&
+                IsInLayer(image, lower.drawing) && image.Paints(where))
+                clear *= 1 - image.opacity;
+        }
+        return 1 - clear >= unreadableOpacity;
     }
 
     /// A control across the whole of its canvas and over half of its height answers a tap anywhere, as a story's
@@ -331,11 +676,18 @@ private:
     }
 
     std::vector<const Canvas*> canvases;
+    /// The bottom banner's canvas, while it shows.
+    const GameObject* banner = nullptr;
     std::vector<HalfPlane> clips;
     size_t drawings = 0;
     std::vector<DrawnText> texts;
     std::vector<DrawnImage> images;
     std::vector<ShownControl> controls;
+    std::vector<MaskArea> masks;
+    std::unordered_map<const GameObject*, size_t> maskOf;
+    std::unordered_map<const GameObject*, size_t> maskEdgeCounts;
+    std::unordered_map<const GameObject*, float> squeezes;
+    std::vector<Layer> layers;
     std::vector<Finding> findings;
 };
 

@@ -5,19 +5,31 @@
 #include <string>
 #include <vector>
 
-/// Looks at the texts that the canvases show now, letter by letter as they are drawn, and at what lies under the
-/// bottom banner.
+/// Looks at what the canvases show now as a player sees it: the texts letter by letter as they are drawn, what lies
+/// over them or cuts them, and the controls that a finger cannot reach whole.
 namespace Harness::LayoutCheck {
 
 NAMED_ENUM(Fault,
            /// Its letters run past its rectangle, or its lines below it.
            Overflow,
-           /// Its letters run past the edge of the screen.
+           /// Its letters run past the edge of the screen, or of the game's column on a wide one.
            OffScreen,
            /// It is drawn smaller than a player can read.
            Tiny,
-           /// Its letters and those of another widget lie over each other.
+           /// Its letters and those of another text lie over each other.
            Overlap,
+           /// A picture that is no part of it lies over its letters.
+           Covered,
+           /// A mask cuts its letters, or a list at rest cuts a row to less than half its height.
+           Cut,
+           /// Its letters run out of the plate, control or row that they lie on.
+           OutOfBox,
+           /// A control reaches off the screen or its column, or under a bar that stops touches.
+           Lost,
+           /// Its letters are drawn narrower than their height allows.
+           Squashed,
+           /// It is drawn twice, one copy over the other.
+           Doubled,
            /// A text or a control that can be tapped reaches under the bottom banner.
            UnderBanner);
 

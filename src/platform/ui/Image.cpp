@@ -30,6 +30,12 @@ HalfPlane BehindHand(const Rect& rect, FillDirection direction, float turns)
     return {normal, glm::dot(normal, rect.Center())};
 }
 
+/// The cell in column `x` and row `y` of a grid that `at` cuts.
+Rect CellOf(const Vector2* at, int x, int y)
+{
+    return {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
+}
+
 } // namespace
 
 void Image::Describe(Fields<Image>& fields)
@@ -90,8 +96,7 @@ Rect Image::SpriteRect(const Rect& rect) const
 void Image::DrawWhole(Painter& painter, const Surface& surface) const
 {
     const Rect whole = SpriteRect(surface.rect);
-    // Clear pixels cost as much to draw as any other, so only the inked part is drawn.
-    const Rect shown = PartOf(whole, sprite->Ink()).Intersection(surface.rect);
+    const Rect shown = InkedPart(surface.rect);
     if (shown.IsEmpty())
         return;
     const Vector2 stretch = whole.Size() / sprite->Size();
@@ -101,32 +106,71 @@ void Image::DrawWhole(Painter& painter, const Surface& surface) const
     PaintFilled(polygon, painter, surface, {area.texture, additive, false, material.get()});
 }
 
+Rect Image::InkedPart(const Rect& rect) const
+{
+    // Clear pixels cost as much to draw as any other, so only the inked part is drawn.
+    return PartOf(SpriteRect(rect), sprite->Ink()).Intersection(rect);
+}
+
+float Image::SliceScale(const Rect& rect) const
+{
+    const Vector2 borders = sprite->Size() * (1.0f - sprite->Middle().Size());
+    // Caps without a top or bottom border keep their shape at any height, and borders never overlap.
+    const float scale =
+        borders.y == 0 ? rect.Height() / sprite->Size().y : std::min(borderScale, rect.Height() / borders.y);
+    return borders.x == 0 ? scale : std::min(scale, rect.Width() / borders.x);
+}
+
+std::array<Vector2, 4> Image::SliceCuts(const Rect& rect, float scale) const
+{
+    const Rect& middle = sprite->Middle();
+    const Vector2 native = sprite->Size() * scale;
+    return {rect.min, rect.min + native * middle.min, rect.max - native * (1.0f - middle.max), rect.max};
+}
+
+bool Image::PaintsCell(const Rect& cell, int x, int y) const
+{
+    return !cell.IsEmpty() && !(x == 1 && y == 1 && sprite->IsHollow());
+}
+
 void Image::DrawSliced(Painter& painter, const Surface& surface) const
 {
     const Rect& rect = surface.rect;
     const Rect& middle = sprite->Middle();
-    const Vector2 borders = sprite->Size() * (1.0f - middle.Size());
-    // Caps without a top or bottom border keep their shape at any height, and borders never overlap.
-    float scale = borders.y == 0 ? rect.Height() / sprite->Size().y : std::min(borderScale, rect.Height() / borders.y);
-    scale = borders.x == 0 ? scale : std::min(scale, rect.Width() / borders.x);
-
-    const Vector2 native = sprite->Size() * scale;
-    const Vector2 cuts[] = {rect.min, rect.min + native * middle.min, rect.max - native * (1.0f - middle.max),
-                            rect.max};
+    const float scale = SliceScale(rect);
+    const std::array<Vector2, 4> cuts = SliceCuts(rect, scale);
     const Vector2 shares[] = {Vector2(0), middle.min, middle.max, Vector2(1)};
     const TextureArea area = sprite->Area(painter, scale * surface.canvasScale);
     const Brush brush{area.texture, additive, surface.placement.IsUprightAt(surface.canvasScale), material.get()};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const auto cell = [x, y](const Vector2* at) {
-                return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
-            };
-            if (cell(cuts).IsEmpty() || (x == 1 && y == 1 && sprite->IsHollow()))
+            const Rect cell = CellOf(cuts.data(), x, y);
+            if (!PaintsCell(cell, x, y))
                 continue;
-            Polygon polygon = Piece(cell(cuts), PartOf(area.uv, cell(shares)), rect);
+            Polygon polygon = Piece(cell, PartOf(area.uv, CellOf(shares, x, y)), rect);
             PaintFilled(polygon, painter, surface, brush);
         }
     }
+}
+
+Image::Painted Image::PaintedIn(const Rect& rect) const
+{
+    Painted painted;
+    if (!sprite || rect.IsEmpty())
+        return painted;
+    if (!sprite->HasBorder() || keepAspect != KeepAspect::No) {
+        if (const Rect shown = InkedPart(rect); !shown.IsEmpty())
+            painted.parts[painted.count++] = shown;
+        return painted;
+    }
+    const std::array<Vector2, 4> cuts = SliceCuts(rect, SliceScale(rect));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            if (const Rect cell = CellOf(cuts.data(), x, y); PaintsCell(cell, x, y))
+                painted.parts[painted.count++] = cell;
+        }
+    }
+    return painted;
 }
 
 Polygon Image::Piece(const Rect& piece, const Rect& uv, const Rect& whole) const

@@ -3,6 +3,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
+#include <array>
+#include <span>
+
 namespace Platform {
 
 class Material;
@@ -27,6 +30,16 @@ public:
     void Draw(Painter& painter, const Surface& surface) override;
     bool Covers(const Surface& surface, const Rect& screen) const override;
 
+    /// The parts of `rect`, in its object's space, that it paints as it is drawn there: the inked part of a whole
+    /// sprite, or the cells of a sliced one but a hollow middle. At most nine.
+    struct Painted {
+        std::array<Rect, 9> parts;
+        size_t count = 0;
+
+        std::span<const Rect> Parts() const { return {parts.data(), count}; }
+    };
+    Painted PaintedIn(const Rect& rect) const;
+
     Asset<Sprite> sprite;
     KeepAspect keepAspect = KeepAspect::No;
     /// How much of it shows, from 0 to 1.
@@ -44,6 +57,14 @@ private:
 
     /// Where the whole sprite lies when the object has this rectangle.
     Rect SpriteRect(const Rect& rect) const;
+    /// The part of a whole sprite that is drawn in `rect`.
+    Rect InkedPart(const Rect& rect) const;
+    /// Screen-independent units for each unit of a sliced sprite in `rect`.
+    float SliceScale(const Rect& rect) const;
+    /// Where the cells of a sliced sprite meet, from the bottom left to the top right, at that scale.
+    std::array<Vector2, 4> SliceCuts(const Rect& rect, float scale) const;
+    /// Whether the cell in column `x` and row `y` of a sliced sprite is painted.
+    bool PaintsCell(const Rect& cell, int x, int y) const;
     void DrawWhole(Painter& painter, const Surface& surface) const;
     void DrawSliced(Painter& painter, const Surface& surface) const;
     Polygon Piece(const Rect& piece, const Rect& uv, const Rect& whole) const;
