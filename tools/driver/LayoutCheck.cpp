@@ -96,8 +96,7 @@ struct DrawnText {
     float unit;
     /// Reference units for each unit of its own space.
     float scale;
-    /// How wide its letters are drawn, as a share of their height's scale and of the squeeze of the picture that
-    /// they lie on: a card that turns over narrows all of it together.
+    /// How wide its letters are drawn, as a share of their height's scale.
     float squeeze;
     float opacity;
     Rect inkHere;
@@ -111,30 +110,60 @@ struct DrawnText {
     const GameObject* cutBy = nullptr;
 };
 
+/// A part of a picture as it is drawn, with the part of its sprite that it shows.
+struct DrawnPiece {
+    /// On the screen, clipped to the masks above it.
+    Rect shown;
+    /// On the screen, whole.
+    Rect whole;
+    Rect shares;
+    /// Whether the sprite is drawn turned over, along x and along y.
+    glm::bvec2 isMirrored;
+
+    /// The part of the sprite that shows over a part of the screen.
+    Rect SharesOver(const Rect& where) const
+    {
+        Vector2 from = (where.min - whole.min) / whole.Size();
+        Vector2 to = (where.max - whole.min) / whole.Size();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (isMirrored[axis])
+                std::tie(from[axis], to[axis]) = std::pair(1 - to[axis], 1 - from[axis]);
+        }
+        return {shares.min + shares.Size() * from, shares.min + shares.Size() * to};
+    }
+};
+
 /// A picture, as it is drawn.
 struct DrawnImage {
     const Image* image;
     size_t drawing;
     size_t canvas;
-    /// What it paints on the screen, clipped to the masks above it.
-    std::vector<Rect> parts;
-    /// Around its parts.
+    std::vector<DrawnPiece> pieces;
+    /// Around its pieces.
     Rect area;
     float opacity;
     /// Whether it paints over what lies beneath, as a glow or a partly filled bar does not.
     bool isSolid;
+    /// How opaque it is on average over its area.
+    float meanOpacity = 0;
 
     const GameObject& Object() const { return image->Object(); }
-    bool Hides() const { return isSolid && opacity >= coverOpacity; }
-    /// Whether its parts together lie over the whole of the rectangle; they never overlap each other.
-    bool Paints(const Rect& where) const
+
+    /// How opaque its piece is over a part of the screen that lies within it, from 0 to 1.
+    float OpacityOver(const DrawnPiece& piece, const Rect& where) const
+    {
+        return isSolid ? opacity * image->sprite->Opacity(piece.SharesOver(where)) : 0;
+    }
+
+    /// How opaque it is on average over a part of the screen.
+    float OpacityOver(const Rect& where) const
     {
         float painted = 0;
-        for (const Rect& part : parts) {
-            if (const Rect both = part.Intersection(where); !both.IsEmpty())
-                painted += both.Width() * both.Height();
+        for (const DrawnPiece& piece : pieces) {
+            if (const Rect both = piece.shown.Intersection(where); !both.IsEmpty())
+                painted += both.Width() * both.Height() * OpacityOver(piece, both);
         }
-        return painted >= where.Width() * where.Height() * 0.999f;
+        return where.IsEmpty() ? 0 : painted / (where.Width() * where.Height());
     }
 };
 
@@ -246,19 +275,30 @@ private:
         return glm::length(placement.right) / std::max(glm::length(placement.up), 1e-6f);
     }
 
-    /// The squeeze of the nearest picture on the object or above it.
-    float SqueezeBeneath(const GameObject& object) const
+    /// The object on or above a text whose scale narrows its letters. A card that turns over narrows its pictures
+    /// with them, and only letters narrowed alone look squashed.
+    static const GameObject& NarrowingOf(const GameObject& text)
     {
-        for (const GameObject* at = &object; at; at = at->Parent()) {
-            if (const auto found = squeezes.find(at); found != squeezes.end())
-                return found->second;
+        const GameObject* narrowing = &text;
+        for (const GameObject* at = text.Parent(); at; at = at->Parent()) {
+            if (SqueezeOf(Placement::From(at->LocalToWorld())) >= narrowestLetters)
+                break;
+            narrowing = at;
         }
-        return 1;
+        return *narrowing;
+    }
+
+    bool IsSquashed(const DrawnText& drawn) const
+    {
+        if (drawn.squeeze >= narrowestLetters)
+            return false;
+        const GameObject& narrowing = NarrowingOf(drawn.text->Object());
+        return std::ranges::none_of(images,
+                                    [&](const DrawnImage& image) { return image.Object().IsWithin(narrowing); });
     }
 
     void AddImage(const Image& image, const Surface& surface, size_t canvas)
     {
-        squeezes.try_emplace(&image.Object(), SqueezeOf(surface.placement));
         const float opacity = image.color.a * surface.tint.a;
         if (!image.sprite || opacity <= 0)
             return;
@@ -266,14 +306,16 @@ private:
         // A turned picture is left out, since the rectangle around it is not what it paints.
         if (!IsUpright(surface.placement))
             drawn.isSolid = false;
-        for (const Rect& part : image.PaintedIn(surface.rect).Parts()) {
-            if (const Rect shown = surface.placement.Bounds(part).Intersection(surface.visibleBounds);
-                !shown.IsEmpty()) {
-                drawn.parts.push_back(shown);
+        const Placement& placement = surface.placement;
+        for (const Image::Piece& piece : image.PaintedIn(surface.rect).Pieces()) {
+            const Rect whole = placement.Bounds(piece.rect);
+            if (const Rect shown = whole.Intersection(surface.visibleBounds); !shown.IsEmpty()) {
+                drawn.pieces.push_back({shown, whole, piece.shares, {placement.right.x < 0, placement.up.y < 0}});
                 drawn.area = Union(drawn.area, shown);
             }
         }
-        if (!drawn.parts.empty())
+        drawn.meanOpacity = drawn.OpacityOver(drawn.area);
+        if (!drawn.pieces.empty())
             images.push_back(std::move(drawn));
     }
 
@@ -282,7 +324,7 @@ private:
     {
         for (ShownControl& control : controls) {
             for (const DrawnImage& image : images) {
-                if (image.isSolid && image.opacity >= veilOpacity && image.Object().IsWithin(control.control->Object()))
+                if (image.meanOpacity >= coverOpacity && image.Object().IsWithin(control.control->Object()))
                     control.face = Union(control.face, image.area);
             }
         }
@@ -291,7 +333,8 @@ private:
     void FindLayers()
     {
         for (const DrawnImage& image : images) {
-            if (image.isSolid && image.opacity >= veilOpacity && Encloses(image.area, Column(image.canvas)))
+            if (const Rect column = Column(image.canvas);
+                Encloses(image.area, column) && image.OpacityOver(column) >= veilOpacity)
                 layers.push_back({image.drawing, image.canvas});
         }
     }
@@ -315,7 +358,7 @@ private:
                         canvas,
                         1 / surface.canvasScale,
                         glm::length(placement.up) / surface.canvasScale,
-                        SqueezeOf(placement) / SqueezeBeneath(text.Object()),
+                        SqueezeOf(placement),
                         opacity};
         const auto masksAbove = MasksAbove(text.Object());
         const bool isTicker = text.Object().GetComponentInParent<Sorvanta::Ticker>() != nullptr;
@@ -387,7 +430,7 @@ private:
                    fmt::format("runs {:.0f} units past the {} of its {:.0f}x{:.0f} rectangle, at {:.1f} units",
                                *worst * drawn.scale, sides[worst - past.begin()], rect.Width() * drawn.scale,
                                rect.Height() * drawn.scale, drawn.smallestLetter));
-        if (!isTicker && drawn.squeeze < narrowestLetters)
+        if (!isTicker && IsSquashed(drawn))
             Report(Fault::Squashed, object,
                    fmt::format("its letters are {:.0f}% as wide as their height allows, at {:.1f} units",
                                drawn.squeeze * 100, drawn.smallestLetter));
@@ -477,15 +520,26 @@ private:
         const float least = tolerance / drawn.unit;
         std::map<const DrawnImage*, Rect> covered;
         for (const DrawnImage& image : images) {
-            if (image.drawing <= drawn.drawing || !image.Hides() || image.Object().IsWithin(object) ||
+            if (image.drawing <= drawn.drawing || !image.isSolid || image.Object().IsWithin(object) ||
                 IsEffect(image.Object()) || IsBanner(image) || image.area.Intersection(drawn.shownBounds).IsEmpty() ||
                 IsLayer(image))
                 continue;
+            // A popup's window hides a text beneath it as a whole, whatever its rim or ornaments let show; it may
+            // only be too clear as a whole.
+            const bool isWindow = IsInLayer(image, drawn.drawing);
+            if (isWindow && image.meanOpacity < coverOpacity)
+                continue;
+            const auto cover = [&](const Rect& both, float opacity) {
+                if (both.Width() >= least && both.Height() >= least && opacity >= coverOpacity &&
+                    !IsHidden(drawn, image.drawing, both))
+                    covered[&image] = Union(covered[&image], both);
+            };
             for (const Rect& letter : drawn.shown) {
-                for (const Rect& part : image.parts) {
-                    const Rect both = letter.Intersection(part);
-                    if (both.Width() >= least && both.Height() >= least && !IsHidden(drawn, image.drawing, both))
-                        covered[&image] = Union(covered[&image], both);
+                if (isWindow)
+                    cover(letter.Intersection(image.area), image.meanOpacity);
+                for (const DrawnPiece& piece : isWindow ? std::span<const DrawnPiece>() : image.pieces) {
+                    const Rect both = letter.Intersection(piece.shown);
+                    cover(both, image.OpacityOver(piece, both));
                 }
             }
         }
@@ -529,8 +583,8 @@ private:
     {
         return std::ranges::any_of(images, [&](const DrawnImage& image) {
             return image.isSolid && image.opacity >= veilOpacity && image.canvas == drawn.canvas &&
-                   image.drawing > shown.drawing && image.drawing < drawn.drawing && image.Paints(where) &&
-                   !image.Object().IsWithin(shown.control->Object());
+                   image.drawing > shown.drawing && image.drawing < drawn.drawing &&
+                   image.OpacityOver(where) >= veilOpacity && !image.Object().IsWithin(shown.control->Object());
         });
     }
 
@@ -550,18 +604,25 @@ private:
             return;
         }
         for (const DrawnImage& image : images) {
-            if (image.drawing <= shown.drawing || !image.isSolid || image.opacity < veilOpacity ||
-                !image.image->blocksTouches || image.Object().IsWithin(object) || IsLayer(image) ||
+            if (image.drawing <= shown.drawing || !image.isSolid || image.Object().IsWithin(object) || IsLayer(image) ||
                 IsInLayer(image, shown.drawing) || IsEffect(image.Object()) || IsBanner(image))
                 continue;
-            for (const Rect& part : image.parts) {
-                const Rect both = part.Intersection(shown.Seen());
-                if (both.Width() * unit > tolerance && both.Height() * unit > tolerance) {
-                    Report(Fault::Lost, object,
-                           fmt::format("lies {:.0f}x{:.0f} units under {}", both.Width() * unit, both.Height() * unit,
-                                       image.Object().Path()));
-                    return;
-                }
+            for (const DrawnPiece& piece : image.pieces) {
+                const Rect both = piece.shown.Intersection(shown.Seen());
+                if (both.Width() * unit <= tolerance || both.Height() * unit <= tolerance)
+                    continue;
+                // Within one canvas a picture over a control, such as a shadow, a tag or the note on an empty list, is
+                // part of the screen's drawing; one from another layer, such as a toast or an effect, lies where it
+                // does by chance.
+                const float opacity = image.OpacityOver(piece, both);
+                const bool stopsTouches = image.image->blocksTouches && opacity >= veilOpacity;
+                const bool isList = dynamic_cast<const ScrollView*>(shown.control) != nullptr;
+                if (opacity < coverOpacity || (image.canvas == shown.canvas && (!stopsTouches || isList)))
+                    continue;
+                Report(stopsTouches ? Fault::Lost : Fault::Covered, object,
+                       fmt::format("{} lies {:.0f}x{:.0f} units over it{}", image.Object().Path(), both.Width() * unit,
+                                   both.Height() * unit, stopsTouches ? " and stops touches" : ""));
+                return;
             }
         }
     }
@@ -628,8 +689,8 @@ private:
         float clear = 1;
         for (const DrawnImage& image : images) {
             if (image.drawing > lower.drawing && image.drawing <= upper && image.isSolid &&
-                IsInLayer(image, lower.drawing) && image.Paints(where))
-                clear *= 1 - image.opacity;
+                IsInLayer(image, lower.drawing) && Encloses(image.area, where))
+                clear *= 1 - image.meanOpacity;
         }
         return 1 - clear >= unreadableOpacity;
     }
@@ -686,7 +747,6 @@ private:
     std::vector<MaskArea> masks;
     std::unordered_map<const GameObject*, size_t> maskOf;
     std::unordered_map<const GameObject*, size_t> maskEdgeCounts;
-    std::unordered_map<const GameObject*, float> squeezes;
     std::vector<Layer> layers;
     std::vector<Finding> findings;
 };

@@ -102,7 +102,7 @@ void Image::DrawWhole(Painter& painter, const Surface& surface) const
     const Vector2 stretch = whole.Size() / sprite->Size();
     const TextureArea area = sprite->Area(painter, std::max(stretch.x, stretch.y) * surface.canvasScale);
     const Rect shares{(shown.min - whole.min) / whole.Size(), (shown.max - whole.min) / whole.Size()};
-    Polygon polygon = Piece(shown, PartOf(area.uv, shares), whole);
+    Polygon polygon = PolygonOf(shown, PartOf(area.uv, shares), whole);
     PaintFilled(polygon, painter, surface, {area.texture, additive, false, material.get()});
 }
 
@@ -147,7 +147,7 @@ void Image::DrawSliced(Painter& painter, const Surface& surface) const
             const Rect cell = CellOf(cuts.data(), x, y);
             if (!PaintsCell(cell, x, y))
                 continue;
-            Polygon polygon = Piece(cell, PartOf(area.uv, CellOf(shares, x, y)), rect);
+            Polygon polygon = PolygonOf(cell, PartOf(area.uv, CellOf(shares, x, y)), rect);
             PaintFilled(polygon, painter, surface, brush);
         }
     }
@@ -159,21 +159,24 @@ Image::Painted Image::PaintedIn(const Rect& rect) const
     if (!sprite || rect.IsEmpty())
         return painted;
     if (!sprite->HasBorder() || keepAspect != KeepAspect::No) {
+        const Rect whole = SpriteRect(rect);
         if (const Rect shown = InkedPart(rect); !shown.IsEmpty())
-            painted.parts[painted.count++] = shown;
+            painted.pieces[painted.count++] = {
+                shown, {(shown.min - whole.min) / whole.Size(), (shown.max - whole.min) / whole.Size()}};
         return painted;
     }
     const std::array<Vector2, 4> cuts = SliceCuts(rect, SliceScale(rect));
+    const Vector2 shares[] = {Vector2(0), sprite->Middle().min, sprite->Middle().max, Vector2(1)};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (const Rect cell = CellOf(cuts.data(), x, y); PaintsCell(cell, x, y))
-                painted.parts[painted.count++] = cell;
+                painted.pieces[painted.count++] = {cell, CellOf(shares, x, y)};
         }
     }
     return painted;
 }
 
-Polygon Image::Piece(const Rect& piece, const Rect& uv, const Rect& whole) const
+Polygon Image::PolygonOf(const Rect& piece, const Rect& uv, const Rect& whole) const
 {
     const ColorGradient shade = Shaded(color);
     const auto colorAt = [&](float y) {

@@ -30,13 +30,19 @@ public:
     void Draw(Painter& painter, const Surface& surface) override;
     bool Covers(const Surface& surface, const Rect& screen) const override;
 
+    /// A part of its object's rectangle that it paints, with the part of the sprite that it shows there, in shares of
+    /// the sprite's size.
+    struct Piece {
+        Rect rect;
+        Rect shares;
+    };
     /// The parts of `rect`, in its object's space, that it paints as it is drawn there: the inked part of a whole
     /// sprite, or the cells of a sliced one but a hollow middle. At most nine.
     struct Painted {
-        std::array<Rect, 9> parts;
+        std::array<Piece, 9> pieces;
         size_t count = 0;
 
-        std::span<const Rect> Parts() const { return {parts.data(), count}; }
+        std::span<const Piece> Pieces() const { return {pieces.data(), count}; }
     };
     Painted PaintedIn(const Rect& rect) const;
 
@@ -67,7 +73,7 @@ private:
     bool PaintsCell(const Rect& cell, int x, int y) const;
     void DrawWhole(Painter& painter, const Surface& surface) const;
     void DrawSliced(Painter& painter, const Surface& surface) const;
-    Polygon Piece(const Rect& piece, const Rect& uv, const Rect& whole) const;
+    Polygon PolygonOf(const Rect& piece, const Rect& uv, const Rect& whole) const;
     void PaintFilled(Polygon& polygon, Painter& painter, const Surface& surface, const Brush& brush) const;
 };
 

@@ -17,6 +17,8 @@ namespace {
 constexpr int largestAtlasArea = 320 * 320;
 constexpr int mostHalvings = 3;
 constexpr int opaque = 255;
+/// The columns and rows of the coarse map of a sprite's opacity.
+constexpr int opacityCells = 32;
 /// The file beside a folder's pictures that gives their borders and scales.
 constexpr std::string_view sidecarName = "sprites";
 
@@ -135,6 +137,7 @@ struct Sprite::Pixels {
         ink = Rect{(inked.min - 1.0f) / size, (inked.max + 1.0f) / size}.Intersection({{0, 0}, {1, 1}});
         isHollow =
             IsClear(Vector2(middle.min.x, 1 - middle.max.y) * size, Vector2(middle.max.x, 1 - middle.min.y) * size);
+        MapOpacity();
         // Made with the decoding, off the main thread, so that a first draw only copies the level it shows.
         for (int level = 1; level <= mostHalvings; ++level)
             levels[level].picture = Halved(levels[level - 1].picture);
@@ -168,9 +171,53 @@ struct Sprite::Pixels {
         return true;
     }
 
+    /// The mean alpha of each cell of a grid over the picture, from the bottom row up. A picture smaller than the
+    /// grid gives each cell the pixel that it lies in.
+    void MapOpacity()
+    {
+        const Bitmap& whole = levels[0].picture;
+        const auto span = [](int cell, int length) {
+            const int first = cell * length / opacityCells;
+            return std::pair(first, std::max(first + 1, (cell + 1) * length / opacityCells));
+        };
+        for (int row = 0; row < opacityCells; ++row) {
+            const auto [bottom, top] = span(row, whole.height);
+            for (int column = 0; column < opacityCells; ++column) {
+                const auto [left, right] = span(column, whole.width);
+                std::uint32_t sum = 0;
+                for (int y = bottom; y < top; ++y) {
+                    for (int x = left; x < right; ++x)
+                        sum += whole.At(x, whole.height - 1 - y).a;
+                }
+                opacityMap[static_cast<size_t>(row * opacityCells + column)] =
+                    static_cast<std::uint8_t>(sum / static_cast<std::uint32_t>((top - bottom) * (right - left)));
+            }
+        }
+    }
+
+    float Opacity(const Rect& shares) const
+    {
+        const Rect grid{glm::clamp(shares.min, 0.0f, 1.0f) * float(opacityCells),
+                        glm::clamp(shares.max, 0.0f, 1.0f) * float(opacityCells)};
+        float weighed = 0;
+        float area = 0;
+        for (int row = std::max(0, int(grid.min.y)); row < std::min(opacityCells, int(std::ceil(grid.max.y))); ++row) {
+            for (int column = std::max(0, int(grid.min.x)); column < std::min(opacityCells, int(std::ceil(grid.max.x)));
+                 ++column) {
+                const Rect cell{{float(column), float(row)}, {column + 1.0f, row + 1.0f}};
+                const Rect both = cell.Intersection(grid);
+                const float share = std::max(both.Width(), 0.0f) * std::max(both.Height(), 0.0f);
+                weighed += share * opacityMap[static_cast<size_t>(row * opacityCells + column)];
+                area += share;
+            }
+        }
+        return area > 0 ? weighed / area / opaque : 0;
+    }
+
     Rect ink;
     bool isOpaque = true;
     bool isHollow = false;
+    std::array<std::uint8_t, opacityCells * opacityCells> opacityMap{};
     std::array<Level, mostHalvings + 1> levels;
 };
 
@@ -216,6 +263,11 @@ bool Sprite::IsOpaque() const
 bool Sprite::IsHollow() const
 {
     return Decoded().isHollow;
+}
+
+float Sprite::Opacity(const Rect& shares) const
+{
+    return Decoded().Opacity(shares);
 }
 
 TextureArea Sprite::Area(Painter& painter, float screenPixelsPerUnit) const

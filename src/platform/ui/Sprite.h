@@ -39,6 +39,8 @@ public:
     bool IsOpaque() const;
     /// Whether the part that stretches is clear, as in a frame.
     bool IsHollow() const;
+    /// How opaque it is on average over a part of it, in shares of its size, from 0 to 1; read from a coarse map.
+    float Opacity(const Rect& shares) const;
     /// The picture, halved as often as suits showing each of its units as `screenPixelsPerUnit` pixels.
     TextureArea Area(Painter& painter, float screenPixelsPerUnit) const;
 
