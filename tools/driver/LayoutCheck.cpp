@@ -489,7 +489,7 @@ private:
     {
         const float least = tolerance / std::min(lower.unit, upper.unit);
         const Rect meeting = lower.shownBounds.Intersection(upper.shownBounds);
-        if (meeting.Width() < least || meeting.Height() < least || IsMeantToLieOver(upper))
+        if (meeting.Width() < least || meeting.Height() < least)
             return;
         if (IsCopy(lower, upper)) {
             if (lower.opacity >= solidOpacity && upper.opacity >= solidOpacity &&
@@ -521,8 +521,7 @@ private:
         std::map<const DrawnImage*, Rect> covered;
         for (const DrawnImage& image : images) {
             if (image.drawing <= drawn.drawing || !image.isSolid || image.Object().IsWithin(object) ||
-                IsEffect(image.Object()) || IsBanner(image) || image.area.Intersection(drawn.shownBounds).IsEmpty() ||
-                IsLayer(image))
+                IsBanner(image) || image.area.Intersection(drawn.shownBounds).IsEmpty() || IsLayer(image))
                 continue;
             // A popup's window hides a text beneath it as a whole, whatever its rim or ornaments let show; it may
             // only be too clear as a whole.
@@ -647,7 +646,8 @@ private:
         }
     }
 
-    /// A pop-up of the battle floats over the stage for a moment, whatever lies there.
+    /// A pop-up or a banner of the battle floats over the stage for a moment, and belongs to no plate or button
+    /// that it passes.
     static bool IsMeantToLieOver(const DrawnText& upper)
     {
         return IsEffect(upper.text->Object()) || upper.text->Object().GetComponentInParent<Sorvanta::BattleBanner>();
