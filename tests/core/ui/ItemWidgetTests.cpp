@@ -183,11 +183,13 @@ TEST_F(ItemWidgets, ObtainedItemsAppearEveryThirdFrameOnceThePopupIsShown)
     const GameObject& list = Part(*popup, "Content");
     Step(5);
     EXPECT_EQ(list.ChildCount(), 0);
+    const float windowHeight = Part(*popup, "Window").Size().y;
     ASSERT_TRUE(StepUntil([&] { return list.ChildCount() == 1; }));
     Step(5);
     EXPECT_EQ(list.ChildCount(), 2);
     Step();
     EXPECT_EQ(list.ChildCount(), 3);
+    EXPECT_EQ(Part(*popup, "Window").Size().y, windowHeight) << "the window is as high from the start as it will be";
     Popups().ClearAll();
     Step(10);
 }
