@@ -103,6 +103,7 @@ void GridLayout::Describe(Fields<GridLayout>& fields)
     fields.Inherit<LayoutGroup>();
     fields.Require("cell", &GridLayout::cell);
     fields.Add("columns", &GridLayout::columns);
+    fields.Add("reserved", &GridLayout::reserved);
 }
 
 void GridLayout::FinishLayout()
@@ -111,7 +112,8 @@ void GridLayout::FinishLayout()
     const int count = static_cast<int>(children.size());
     const Vector2 pitch = glm::max(cell + spacing, Vector2(1));
     const int across = columns > 0 ? columns : std::max(1, static_cast<int>((Room().Width() + spacing.x) / pitch.x));
-    const Vector2 cells(std::min(count, across), (count + across - 1) / across);
+    const int sized = std::max(count, reserved);
+    const Vector2 cells(std::min(sized, across), (sized + across - 1) / across);
     const Rect content = PlaceContent(glm::max(cells * pitch - spacing, Vector2(0)));
     for (int i = 0; i < count; ++i) {
         const int row = i / across;

@@ -87,6 +87,9 @@ public:
     Vector2 cell{100};
     /// With 0, as many as there is room for.
     int columns = 0;
+    /// It is sized as though it held at least this many children, so that a grid that fills one by one is as large
+    /// from the start as it will be.
+    int reserved = 0;
 };
 
 } // namespace Platform

@@ -36,6 +36,7 @@ void ScrollView::Describe(Fields<ScrollView>& fields)
     fields.Inherit<Control>();
     fields.Require("content", &ScrollView::content);
     fields.Add("thumb", &ScrollView::thumb);
+    fields.Add("fitUpTo", &ScrollView::fitUpTo);
 }
 
 float ScrollView::Offset() const
@@ -45,7 +46,7 @@ float ScrollView::Offset() const
 
 void ScrollView::ScrollTo(float offset)
 {
-    Ui::LayOut(*content);
+    Ui::LayOut(Object());
     speed = wheelDistance = 0;
     grip.reset();
     MoveTo(Clamped(offset));
@@ -58,12 +59,14 @@ float ScrollView::VerticalPosition() const
 
 void ScrollView::SetVerticalPosition(float position)
 {
-    Ui::LayOut(*content);
+    Ui::LayOut(Object());
     ScrollTo((1 - position) * LargestOffset());
 }
 
 void ScrollView::FinishLayout()
 {
+    if (fitUpTo > 0)
+        FitTo({0, std::min(content->Size().y, fitUpTo)}, Fit::Height);
     if (!thumb)
         return;
     const float length = LargestOffset() > 0 ? std::max(ViewLength() / content->Size().y, shortestThumb) : 0;

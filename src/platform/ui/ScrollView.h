@@ -12,6 +12,10 @@ public:
 
     GameObject& Content() const { return *content; }
 
+    /// When above 0, the view is as high as its content, up to this height; the last part of a longer content is
+    /// reached by scrolling. Give a height that ends between two rows, so that the view shows only whole rows.
+    float fitUpTo = 0;
+
     /// How far the content has been scrolled from its start.
     float Offset() const;
     /// Lays the content out, then stops at that offset or as near as there is.

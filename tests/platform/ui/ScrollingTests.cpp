@@ -1,4 +1,5 @@
 #include "platform/ui/Button.h"
+#include "platform/ui/Layouts.h"
 #include "platform/ui/RecyclingList.h"
 #include "support/UiFixture.h"
 
@@ -70,6 +71,24 @@ TEST_F(UiScrolling, ItComesToRestWithinItsContent)
     Step(90);
     EXPECT_EQ(list.Offset(), 0);
     EXPECT_EQ(list.VerticalPosition(), 1);
+}
+
+TEST_F(UiScrolling, AFittedListIsAsHighAsTheRowsItWillHoldUpToItsLimit)
+{
+    ScrollView& list = *Show(R"(<Object size="300"><ScrollView content="Content" fitUpTo="250"/><Mask/>
+        <Object name="Content" anchor="top-stretch">
+          <GridLayout cell="100" columns="1" spacing="0 20" padding="0 10 0 10" align="top" fit="Height"/>
+          <Object size="100"/></Object></Object>)")
+                            .GetComponentInChildren<ScrollView>();
+    auto& grid = *list.Content().GetComponent<GridLayout>();
+    // Rows 100 high and 20 apart, between 10 above and 10 below; the limit ends between the second and the third.
+    for (const auto& [reserved, height, reach] : {std::tuple{0, 120, 0}, {2, 240, 0}, {5, 250, 350}}) {
+        grid.reserved = reserved;
+        list.ScrollTo(1000);
+        Step();
+        EXPECT_EQ(list.Object().Size().y, height) << reserved;
+        EXPECT_EQ(list.Offset(), reach) << reserved;
+    }
 }
 
 struct NumberedRows final : Owner, RecyclingListSource {

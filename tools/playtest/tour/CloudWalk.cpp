@@ -19,6 +19,15 @@ void OpenBackup(Harness::PlayDriver& game)
     game.Settle();
 }
 
+/// The mark that a slow connection brings up over the popup that waits for it.
+void ShootWaiting(Walk& walk, std::string_view name)
+{
+    TransitionManager::FadeOut(TransitionType::Loading, {});
+    walk.game.StepSeconds(2);
+    walk.Shot(name);
+    TransitionManager::FadeIn();
+}
+
 void ShootNotice(Walk& walk, std::string_view name)
 {
     walk.game.WaitFor("OkPopup");
@@ -33,10 +42,7 @@ void WalkBackup(Walk& walk)
     Shortcuts::EnterHome(game);
     OpenBackup(game);
     walk.Shot("backup");
-    TransitionManager::FadeOut(TransitionType::Loading, {});
-    game.StepSeconds(2);
-    walk.Shot("backup-waiting");
-    TransitionManager::FadeIn();
+    ShootWaiting(walk, "backup-waiting");
     game.Tap("BackupPopup/Backup");
     walk.Shot("backup-result");
     game.Tap("BackupResultPopup/Close");
@@ -62,6 +68,7 @@ void WalkRestore(Walk& walk, const std::string& userCode, const std::string& pas
     Harness::PlayDriver& game = walk.game;
     game.Tap("Restore");
     walk.Shot("restore");
+    ShootWaiting(walk, "restore-waiting");
     game.Tap("RestorePopup/Restore");
     ShootNotice(walk, "restore-nothing-typed");
 

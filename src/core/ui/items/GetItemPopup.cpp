@@ -2,6 +2,7 @@
 
 #include "core/ui/items/RewardItemIcon.h"
 #include "platform/data/Fields.h"
+#include "platform/ui/Layouts.h"
 #include "platform/ui/Text.h"
 
 namespace Sorvanta {
@@ -17,6 +18,14 @@ void GetItemPopup::Describe(Fields<GetItemPopup>& fields)
     fields.Require("titleText", &GetItemPopup::titleText);
     fields.Require("resultHolderTr", &GetItemPopup::resultHolderTr);
     fields.Require("itemIconTemplate", &GetItemPopup::itemIconTemplate);
+}
+
+void GetItemPopup::SetUp(std::vector<ItemData> items)
+{
+    itemDatas = std::move(items);
+    // The window takes the height of all its rows at once, rather than growing as they arrive.
+    if (auto* grid = resultHolderTr->GetComponent<GridLayout>())
+        grid->reserved = static_cast<int>(itemDatas.size());
 }
 
 void GetItemPopup::SetUp(std::string_view title, std::vector<ItemData> items)

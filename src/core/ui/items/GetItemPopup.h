@@ -12,7 +12,7 @@ class RewardItemIcon;
 /// Lists what the player has obtained, one after another. Without a title it keeps its template's.
 class GetItemPopup : public PopupBase {
 public:
-    void SetUp(std::vector<ItemData> items) { itemDatas = std::move(items); }
+    void SetUp(std::vector<ItemData> items);
     void SetUp(const ItemData& item) { SetUp(std::vector{item}); }
     void SetUp(std::string_view title, std::vector<ItemData> items);
     void SetUp(std::string_view title, const ItemData& item) { SetUp(title, std::vector{item}); }
