@@ -202,18 +202,36 @@ def heading(*drawings):
 
 
 def gacha():
+    """A heading with more sky above it and more floor below, which only a tall screen shows: filling a tall frame
+    then costs it no more than a sliver of its sides, where the fan of cards lies."""
+    above, below = 160, 160
+    height = above + 560 + below
     rays = around(fill(polygon("0,0 -36,-520 36,-520"), GLEAM, 0.07), 14)
     fan = [place(ITEMS["SpellCard"](), *polar(375, 330, 236, a), 0.56, a - 10) for a in (-76, -48, 48, 76)]
-    return heading(
-        wash(box(0, 0, 750, 560), "#1E1A50", "#5A3888"),
-        stars(18, 90, 0, 0, 750, 480),
-        place(rays, 375, 260),
-        stroke(oval(375, 260, 170), GLEAM, 2, 0.5),
-        stroke(oval(375, 260, 186), GLEAM, 4, 0.5, "0 16"),
-        *fan,
-        place(lantern(220), 375, 260, 1.7),
-        motes(19, 26, 40, 40, 670, 420),
-        sparkles(GLEAM, (250, 130, 20), (510, 390, 16)),
+    sky = (0, "#17144A"), (above / height, "#1E1A50"), ((above + 560) / height, "#5A3888"), (1, "#6A4094")
+    melt = (above + 403) / height, WHITE
+    return picture(
+        750,
+        height,
+        f'<mask id="melt">{wash(box(0, 0, 750, height), melt, ((above + 560) / height, "#000000"))}</mask>',
+        '<g mask="url(#melt)">',
+        wash(box(0, 0, 750, height), *sky),
+        stars(23, 30, 0, 0, 750, above),
+        place(
+            [
+                stars(18, 90, 0, 0, 750, 480),
+                place(rays, 375, 260),
+                stroke(oval(375, 260, 170), GLEAM, 2, 0.5),
+                stroke(oval(375, 260, 186), GLEAM, 4, 0.5, "0 16"),
+                *fan,
+                place(lantern(220), 375, 260, 1.7),
+                motes(19, 26, 40, 40, 670, 420),
+                sparkles(GLEAM, (250, 130, 20), (510, 390, 16)),
+            ],
+            0,
+            above,
+        ),
+        "</g>",
     )
 
 

@@ -1,6 +1,8 @@
 #include "core/scenes/ScreenServices.h"
 #include "app/Game.h"
 #include "core/scenes/TapEffectManager.h"
+#include "core/ui/popups/OkPopup.h"
+#include "core/ui/popups/PopupManager.h"
 #include "harness/SteppedEngine.h"
 #include "platform/input/Input.h"
 #include "platform/system/Screen.h"
@@ -47,6 +49,18 @@ TEST_F(ScreenServicesTest, TheLetterBoxCoversNothingThatIsAnchoredToAnEdge)
     EXPECT_EQ(Ui::HitTest({865, 667}).object, &root.Child(0));
     ASSERT_TRUE(Ui::HitTest({885, 667}));
     EXPECT_TRUE(Ui::HitTest({885, 667}).object->IsWithin(LetterBoxManager::Instance().Object()));
+}
+
+TEST_F(ScreenServicesTest, APopupsVeilLiesOverTheLetterBoxAsWell)
+{
+    Screen::Current().size = {1000, 1334};
+    LetterBoxManager::Instance();
+    const Ref<OkPopup> popup = PopupManager::Instance().Open<OkPopup>();
+    engine.StepSeconds(1);
+    for (const Vector2 side : {Vector2(40, 667), Vector2(960, 667)}) {
+        ASSERT_TRUE(Ui::HitTest(side)) << side.x;
+        EXPECT_TRUE(Ui::HitTest(side).object->IsWithin(popup->Object())) << side.x;
+    }
 }
 
 TEST_F(ScreenServicesTest, DestructorsWaitForTheEndOfWhatTheyWatch)
