@@ -330,11 +330,16 @@ private:
         }
     }
 
+    /// A picture across the whole width of its canvas and most of its height, such as a popup's veil, the curtain or
+    /// the dusk of an effect that plays below the header, lays a layer over what was drawn before it.
     void FindLayers()
     {
+        constexpr float leastLayerHeight = 0.75f;
         for (const DrawnImage& image : images) {
-            if (const Rect column = Column(image.canvas);
-                Encloses(image.area, column) && image.OpacityOver(column) >= veilOpacity)
+            const Rect column = Column(image.canvas);
+            const Rect spread = image.area.Intersection(column);
+            if (spread.Width() >= column.Width() && spread.Height() >= column.Height() * leastLayerHeight &&
+                image.OpacityOver(spread) >= veilOpacity)
                 layers.push_back({image.drawing, image.canvas});
         }
     }
