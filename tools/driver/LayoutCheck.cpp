@@ -643,7 +643,7 @@ private:
         for (const GameObject& row : content.Children()) {
             const Rect rect = Ui::ScreenRect(row);
             const float seen = rect.Intersection(window).Height();
-            if (row.IsActive() && seen > 0 && rect.Intersection(window).Width() > 0 &&
+            if (row.IsActive() && seen * unit > tolerance && rect.Intersection(window).Width() > 0 &&
                 seen < rect.Height() * leastRowShown)
                 Report(Fault::Cut, row,
                        fmt::format("shows {:.0f} of its {:.0f} units at the edge of its list at rest", seen * unit,
