@@ -182,8 +182,8 @@ struct ShownControl {
     const Rect& Seen() const { return face.IsEmpty() ? area : face; }
 };
 
-/// A picture that covers its whole canvas, such as a popup's veil or the curtain, with all that its canvas draws after
-/// it: the popups' windows, or the curtain's panels.
+/// A picture across its canvas, such as a popup's veil or the curtain, with all that its canvas draws after it: the
+/// popups' windows, or the curtain's panels.
 struct Layer {
     size_t drawing;
     size_t canvas;
