@@ -87,10 +87,18 @@ TEST(ContentCheck, FindsFaultsInTheOtherAssets)
         {"HelpMaster", "1", "title", "\U0001F999", "title: the fonts have no U+1F999"},
         {"SpellcardMaster", "1002", "cameraWorkId", "201", "cameraWorkId: it is made for the other side"},
         {"CameraWorkResourceMaster", "1001", "resourceName", "HeroStrike", "one BattleResult action"},
+        {"CameraWorkResourceMaster", "105", "resourceName", "EarlyDawn", "the stage shows round its cut-in's band"},
+        {"CameraWorkResourceMaster", "123", "resourceName", "NoDusk", "the stage shows round its cut-in's band"},
     };
     std::vector<std::string> places;
     for (const Fault& fault : faults)
         places.push_back(Plant(engine, fault));
+    // The one lifts its dusk before the band has shut; the other has none.
+    engine.WriteAsset("cameraworks/EarlyDawn.xml", R"(<CameraWorkObject cameraWorkLength="2">
+        <Action type="SkillCutInUI" at="0.2"/><Action type="CameraFilterColor" at="0.2" filterToColor="#000000"/>
+        <Action type="CameraFilterColor" at="0.9" filterToColor="#00000000" duration="0.2"/></CameraWorkObject>)");
+    engine.WriteAsset("cameraworks/NoDusk.xml", R"(<CameraWorkObject cameraWorkLength="2">
+        <Action type="SupportCharaCutIn"/></CameraWorkObject>)");
     engine.WriteAsset("stories/Stray.xml",
                       R"(<ScenarioScript><SetNpcChara slot="1" id="77" name="?"/></ScenarioScript>)");
     engine.WriteAsset("templates/Unknown.xml", "<Object>\n<NoSuchComponent/></Object>");

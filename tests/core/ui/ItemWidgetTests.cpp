@@ -10,6 +10,7 @@
 #include "core/ui/items/RewardItemIcon.h"
 #include "core/ui/items/SpellDetailPopup.h"
 #include "core/ui/items/SpellIcon.h"
+#include "platform/system/Device.h"
 #include "platform/ui/Image.h"
 #include "support/WidgetFixture.h"
 
@@ -207,6 +208,37 @@ TEST_F(ItemWidgets, HelpListsOneKindWithHeightsByLineFeeds)
     const float titleHeight = Part(*entries[0], "Heading").Size().y;
     EXPECT_EQ(entries[0]->Object().Size().y, titleHeight + 90);
     EXPECT_EQ(entries[1]->Object().Size().y, titleHeight + 30);
+}
+
+TEST_F(ItemWidgets, HelpGivesOtherLanguagesTheGistOfItsOwnKindFirst)
+{
+    MasterTables tables;
+    tables.helpMaster.param = {{.id = 1, .type = HelpType::Battle, .title = "一", .contents = "あ"},
+                               {.id = 2, .type = HelpType::SpellDeck, .title = "二", .contents = "い"}};
+    MasterDataManager::Install(tables);
+    struct Case {
+        std::string language;
+        HelpType type;
+        std::vector<std::string> shown;
+    };
+    for (const auto& [language, type, shown] :
+         {Case{"ja", HelpType::Battle, {"HelpEntry"}}, Case{"ja", HelpType::SpellDeck, {"HelpEntry"}},
+          Case{"en", HelpType::Battle, {"BattleGist", "DeckGist", "HelpEntry"}},
+          Case{"en", HelpType::SpellDeck, {"DeckGist", "BattleGist", "HelpEntry"}}}) {
+        SCOPED_TRACE(language + (type == HelpType::Battle ? " battle" : " deck"));
+        Device::Current().language = language;
+        const Ref<HelpPopup> popup = Popups().Open<HelpPopup>();
+        popup->SetUp(type);
+        Step();
+        std::vector<std::string> names;
+        for (const GameObject& row : Part(*popup, "Content").Children()) {
+            if (row.IsActive())
+                names.push_back(row.name);
+        }
+        EXPECT_EQ(names, shown);
+        Popups().ClearAll();
+        Step(settleFrames);
+    }
 }
 
 TEST_F(ItemWidgets, AMissionsStarIsLitOnceItIsMet)

@@ -3,6 +3,11 @@
 #include "content-check/rules/Rules.h"
 #include "content/records/BattleDefine.h"
 #include "core/define/Define.h"
+#include "platform/animation/Animator.h"
+#include "platform/data/Documents.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectBuilder.h"
+#include "platform/scene/World.h"
 
 namespace Sorvanta::ContentCheck {
 namespace {
@@ -25,6 +30,48 @@ std::vector<const TimedAction*> ActionsOf(const CameraWorkObject& work, CameraWo
     return actions;
 }
 
+/// The moments in which a cut-in's band opens; the stage may still be darkening then.
+constexpr float cutInOpening = 0.15f;
+constexpr CameraWorkActionType cutIns[] = {CameraWorkActionType::SkillCutInUI, CameraWorkActionType::SupportCharaCutIn,
+                                           CameraWorkActionType::EnemySkillCutInUI};
+
+/// How long the cut-ins stay on screen: their template plays "Show" once and goes.
+float CutInSeconds()
+{
+    static const float seconds = [] {
+        const auto description = std::make_shared<const DataNode>(*LoadDocument("templates/battle/CutIn.xml"));
+        ObjectBuilder builder(description, {});
+        Animator* animator = builder.Root().GetComponentInChildren<Animator>();
+        const auto state = animator ? animator->StateInfo("Show") : std::nullopt;
+        builder.Abandon();
+        World::Current().FreeDestroyed();
+        return state ? state->length : 0.f;
+    }();
+    return seconds;
+}
+
+/// Whether, from the band's opening until it has shut, the last tint begun is an opaque one that has ended: the 3D
+/// figure would show round the picture of it in the band.
+bool HidesTheStageUnder(const std::vector<const TimedAction*>& tints, float cutInStart)
+{
+    const float from = cutInStart + cutInOpening;
+    const float until = cutInStart + CutInSeconds();
+    std::vector<float> moments{from};
+    for (const TimedAction* tint : tints) {
+        if (tint->delayBeforeStart > from && tint->delayBeforeStart < until)
+            moments.push_back(tint->delayBeforeStart);
+    }
+    const auto latestFirst = tints | std::views::reverse;
+    return std::ranges::all_of(moments, [&](float moment) {
+        const auto begun = std::ranges::find_if(
+            latestFirst, [&](const TimedAction* tint) { return tint->delayBeforeStart <= moment; });
+        if (begun == latestFirst.end())
+            return false;
+        const TimedAction& tint = **begun;
+        return tint.filterToColor.a == 1 && (tint.HasNoDuration() || tint.delayBeforeStart + tint.duration <= moment);
+    });
+}
+
 void CheckCameraWork(const Excel::CameraWorkResourceMaster::Param& row, const RowCheck& check)
 {
     const auto work = ExpectAsset(check, "resourceName", Loaders().cameraWorkLoader, row.resourceName);
@@ -41,6 +88,12 @@ void CheckCameraWork(const Excel::CameraWorkResourceMaster::Param& row, const Ro
         const float end = last.delayBeforeStart + (last.HasNoDuration() ? 0 : last.duration);
         check.Expect(last.filterToColor.a == 0 && end <= work->cameraWorkLength, "resourceName",
                      "it leaves the picture tinted");
+    }
+    const auto tints = ActionsOf(*work, CameraWorkActionType::CameraFilterColor);
+    for (const CameraWorkActionType type : cutIns) {
+        for (const TimedAction* cutIn : ActionsOf(*work, type))
+            check.Expect(HidesTheStageUnder(tints, cutIn->delayBeforeStart), "resourceName",
+                         "the stage shows round its cut-in's band: tint it opaque until the band has shut");
     }
 }
 

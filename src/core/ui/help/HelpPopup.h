@@ -15,8 +15,13 @@ public:
     static void Describe(Fields<HelpPopup>& fields);
 
 private:
+    void ShowGist(HelpType helpType);
+
     Ref<GameObject> helpHolderTr;
     TemplateOf<HelpListElement> helpItemTemplate;
+    /// The gist of each kind's entries for players of other languages; hidden in Japanese.
+    Ref<GameObject> battleGistObj;
+    Ref<GameObject> spellDeckGistObj;
 };
 
 } // namespace Sorvanta

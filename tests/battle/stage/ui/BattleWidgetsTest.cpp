@@ -247,7 +247,7 @@ TEST_F(BattleWidgetsTest, ALabelNamesItsEffectInThePlayersLanguage)
         std::string language, powerUp, speedDown, gloom, miss;
     };
     for (const Case& each :
-         {Case{"ja", "攻撃力UP", "速度DOWN", "鬱", "ミス"}, Case{"en", "Power UP", "Speed DOWN", "Gloom", "Miss"}}) {
+         {Case{"ja", "攻撃力UP", "速度DOWN", "鬱", "ミス"}, Case{"en", "Attack UP", "Speed DOWN", "Gloom", "Miss"}}) {
         Device::Current().language = each.language;
         auto& buff = ShowTemplate<BuffDebuffImageController>("battle/BuffDebuff");
         buff.SetBuffText(BattleEffectType::Power);
