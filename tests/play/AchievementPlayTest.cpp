@@ -32,6 +32,8 @@ TEST_F(AchievementPlayTest, AMetAchievementPaysOnceHoweverOftenItIsTapped)
     EXPECT_TRUE(game.IsShown("Achievements/Badge"));
 
     game.Tap("Achievements");
+    EXPECT_FALSE(game.IsShown("Achievement[0]/Pending")) << "a met one shows its claim instead";
+    EXPECT_TRUE(game.IsShown("Achievement[1]/Pending"));
     game.Tap("Achievement[1]/Heading");
     EXPECT_FALSE(game.IsShown("AchievementRewardPopup")) << "that one has not been met";
     ASSERT_TRUE(game.TryTap("Achievement[0]/Claim"));

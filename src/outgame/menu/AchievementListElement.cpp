@@ -14,6 +14,7 @@ void AchievementListElement::Describe(Fields<AchievementListElement>& fields)
     fields.Require("progressText", &AchievementListElement::progressText);
     fields.Require("rewardItemIcon", &AchievementListElement::rewardItemIcon);
     fields.Require("achievedObj", &AchievementListElement::achievedObj);
+    fields.Add("pendingObj", &AchievementListElement::pendingObj);
     fields.Require("obtainedObj", &AchievementListElement::obtainedObj);
     fields.Require("button", &AchievementListElement::button);
 }
@@ -26,6 +27,8 @@ void AchievementListElement::SetUp(const AchievementData& data)
         progressText->SetText(fmt::format("{}/{}", data.CurrentCount(), data.RequiredCount()));
     rewardItemIcon->SetUpAsNormal(data.RewardItem(), true, true);
     achievedObj->SetActive(data.IsAchieved());
+    if (pendingObj)
+        pendingObj->SetActive(!data.IsAchieved());
     obtainedObj->SetActive(data.IsObtained());
     button->SetInteractable(!data.IsObtained());
 }

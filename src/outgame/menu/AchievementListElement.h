@@ -24,6 +24,8 @@ private:
     Ref<Text> progressText;
     Ref<ItemIcon> rewardItemIcon;
     Ref<GameObject> achievedObj;
+    /// Shown while the achievement is still to be met, in place of the claim that `achievedObj` brings.
+    Ref<GameObject> pendingObj;
     Ref<GameObject> obtainedObj;
     Ref<Button> button;
 };
