@@ -319,10 +319,12 @@ private:
             images.push_back(std::move(drawn));
     }
 
-    /// Every control has its face once all is gathered.
+    /// Every control has its face once all is gathered. A list is seen through its window, whatever it holds.
     void FindFaces()
     {
         for (ShownControl& control : controls) {
+            if (dynamic_cast<const ScrollView*>(control.control))
+                continue;
             for (const DrawnImage& image : images) {
                 if (image.meanOpacity >= coverOpacity && image.Object().IsWithin(control.control->Object()))
                     control.face = Union(control.face, image.area);
