@@ -20,6 +20,13 @@ constexpr std::string_view cleanLayout = R"(
 using Layers = std::vector<std::pair<int, std::string_view>>;
 using Faults = std::vector<std::pair<Fault, std::string>>;
 
+/// The objects of one canvas, and the faults that they should show.
+struct Case {
+    std::string_view what;
+    std::string xml;
+    Faults faults;
+};
+
 class LayoutChecks : public UiFixture {
 protected:
     /// The faults, each with the name of the object at fault, once the layers are shown.
@@ -38,6 +45,12 @@ protected:
         Step();
         return faults;
     }
+
+    void ExpectFaults(std::span<const Case> cases)
+    {
+        for (const auto& [what, xml, faults] : cases)
+            EXPECT_EQ(FaultsOf({{0, xml}}), faults) << what;
+    }
 };
 
 constexpr std::string_view twoLabels = R"(
@@ -52,12 +65,8 @@ constexpr std::string_view veil =
 
 TEST_F(LayoutChecks, FindEachKindOfFaultInATextAndNothingInACleanLayout)
 {
-    const struct {
-        std::string_view what;
-        std::string_view xml;
-        Faults faults;
-    } cases[] = {
-        {"a clean layout", cleanLayout, {}},
+    const Case cases[] = {
+        {"a clean layout", std::string(cleanLayout), {}},
         {"a line wider than its rectangle",
          R"(<Object name="Long" size="120 40"><Text text="とても長い名前の灯" fontSize="26"/></Object>)",
          {{Fault::Overflow, "Long"}}},
@@ -75,7 +84,7 @@ TEST_F(LayoutChecks, FindEachKindOfFaultInATextAndNothingInACleanLayout)
          R"(<Object name="Edge" anchor="left" position="-20 0" size="120 40"><Text text="灯" fontSize="26"
                     align="left"/></Object>)",
          {{Fault::OffScreen, "Edge"}}},
-        {"two labels of different objects in one place", twoLabels, {{Fault::Overlap, "Upper"}}},
+        {"two labels of different objects in one place", std::string(twoLabels), {{Fault::Overlap, "Upper"}}},
         {"a label across a button's edge",
          R"(<Object name="Face" size="200 100"><Image sprite="ui/White"/><Button/></Object>
             <Object name="Rest" position="0 50" size="200 32"><Text text="あと05:59" fontSize="24"/></Object>)",
@@ -93,8 +102,7 @@ TEST_F(LayoutChecks, FindEachKindOfFaultInATextAndNothingInACleanLayout)
             </Object>)",
          {}},
     };
-    for (const auto& [what, xml, faults] : cases)
-        EXPECT_EQ(FaultsOf({{0, xml}}), faults) << what;
+    ExpectFaults(cases);
 }
 
 constexpr std::string_view label =
@@ -102,11 +110,7 @@ constexpr std::string_view label =
 
 TEST_F(LayoutChecks, FindWhatHidesCutsOrSquashesAText)
 {
-    const struct {
-        std::string_view what;
-        std::string xml;
-        Faults faults;
-    } cases[] = {
+    const Case cases[] = {
         {"an icon over a label",
          fmt::format(R"({}<Object name="Icon" position="20 0" size="60 60">
                                                   <Image sprite="ui/White"/></Object>)",
@@ -143,8 +147,7 @@ TEST_F(LayoutChecks, FindWhatHidesCutsOrSquashesAText)
                      label),
          {}},
     };
-    for (const auto& [what, xml, faults] : cases)
-        EXPECT_EQ(FaultsOf({{0, xml}}), faults) << what;
+    ExpectFaults(cases);
 }
 
 TEST_F(LayoutChecks, FindControlsOutOfReachAndRowsThatAListAtRestCuts)
