@@ -105,6 +105,48 @@ struct NumberedRows final : Owner, RecyclingListSource {
     TemplateOf<Button> rowTemplate{*Template::Parse("<Object><Button/></Object>")};
 };
 
+TEST_F(UiScrolling, AListAtRestEndsItsWindowAndBarAtTheLastRowThatItWouldShowTooLittleOf)
+{
+    ScrollView& list = *Show(R"(<Object size="400 560"><ScrollView content="Content" thumb="Thumb"/>
+        <Object name="Viewport" anchor="stretch" margin="0 20 0 0"><Mask/>
+          <Object name="Content" anchor="top-stretch">
+            <GridLayout cell="100" columns="2" spacing="0 20" padding="0 10 0 10" align="top" fit="Height"/></Object></Object>
+        <Object name="Bar" anchor="right-stretch" size="6 0" margin="0 12 0 12"><Object name="Thumb" anchor="stretch"/></Object>
+        </Object>)")
+                            .GetComponentInChildren<ScrollView>();
+    const GameObject& bar = *list.Object().Find("Bar");
+    // A window of 540 under a margin of 20: rows 100 high and 20 apart, with 10 above the first, end at 110, 230, 350
+    // and 470, and it would show 50 of the fifth.
+    for (const auto& [cells, least, window, reach] : {std::tuple{8, 1.0f, 540, 0},
+                                                      {9, 1.0f, 470, 130},
+                                                      {9, 0.6f, 470, 130},
+                                                      {9, 0.5f, 540, 60},
+                                                      {40, 1.0f, 470, 1930},
+                                                      {1, 1.0f, 540, 0}}) {
+        list.leastRowShown = least;
+        list.Content().DestroyChildren();
+        for (int cell = 0; cell < cells; ++cell)
+            GameObject::Create("Cell", list.Content()).SetSize({100, 100});
+        list.ScrollTo(10000);
+        Step();
+        EXPECT_EQ(list.Content().Parent()->Size().y, window) << cells << " " << least;
+        EXPECT_EQ(list.Offset(), reach) << cells << " " << least;
+        EXPECT_EQ(bar.Size().y, window - 4)
+            << cells << " " << least << ": the bar ends as far above the window's bottom";
+    }
+
+    // Rows 100 high from 8 down: it would show 42 of the fifth.
+    RecyclingList& recycling =
+        *Show(R"(<Object size="400 450"><RecyclingList content="Content" leastRowShown="0.5" padding="8"/>
+        <Object name="Viewport" anchor="stretch"><Mask/><Object name="Content" anchor="top-stretch"/></Object></Object>)")
+             .GetComponentInChildren<RecyclingList>();
+    NumberedRows rows;
+    recycling.SetSource(rows);
+    recycling.Reload();
+    Step();
+    EXPECT_EQ(recycling.Content().Parent()->Size().y, 408);
+}
+
 TEST_F(UiScrolling, ARecyclingListShowsTheRightRowsWithAFewViews)
 {
     RecyclingList& list = *Show(R"(<Object size="400"><RecyclingList content="Content"/><Mask/>
