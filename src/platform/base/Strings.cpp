@@ -1,5 +1,6 @@
 #include "platform/base/Strings.h"
 
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -77,6 +78,21 @@ char32_t PopCodePoint(std::string_view& text)
         text.remove_prefix(1);
     }
     return codePoint;
+}
+
+void AppendCodePoint(std::string& text, char32_t codePoint)
+{
+    // The lead byte of a sequence of so many bytes, each after it holding six bits.
+    constexpr std::array<char32_t, 5> leads{0, 0, 0xC0, 0xE0, 0xF0};
+    constexpr int bitsEach = 6;
+    if (codePoint < 0x80) {
+        text += static_cast<char>(codePoint);
+        return;
+    }
+    const int length = codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
+    text += static_cast<char>(leads[length] | codePoint >> bitsEach * (length - 1));
+    for (int i = length - 2; i >= 0; --i)
+        text += static_cast<char>(0x80 | (codePoint >> bitsEach * i & 0x3F));
 }
 
 size_t CountCodePoints(std::string_view text)

@@ -26,6 +26,8 @@ std::string FillPlaceholders(std::string_view text, std::initializer_list<std::s
 
 /// Takes the first code point off UTF-8 text. A malformed byte gives U+FFFD.
 char32_t PopCodePoint(std::string_view& text);
+/// Adds the code point to UTF-8 text.
+void AppendCodePoint(std::string& text, char32_t codePoint);
 size_t CountCodePoints(std::string_view text);
 /// The first `count` code points.
 std::string_view LeadingCodePoints(std::string_view text, size_t count);

@@ -1,4 +1,6 @@
+#include "platform/base/Strings.h"
 #include "platform/ui/text/GlyphRenderer.h"
+#include "platform/ui/text/PhraseModel.h"
 #include "platform/ui/text/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +9,13 @@ namespace Platform {
 namespace {
 
 constexpr float size = 10;
+/// Without a model, a paragraph is one phrase, and its lines break between letters wherever the script allows.
+const PhraseModel noPhrases;
 
-std::vector<std::u32string> LinesOf(std::string_view text, float wrapWidth)
+std::vector<std::u32string> LinesOf(std::string_view text, float wrapWidth, const PhraseModel& phrases = noPhrases)
 {
     TextLayout layout;
-    layout.SetText(text, FontWeight::Regular, true);
+    layout.SetText(text, FontWeight::Regular, true, phrases);
     layout.Flow({.size = size, .wrapWidth = wrapWidth});
     std::vector<std::u32string> lines;
     for (const auto& line : layout.Lines()) {
@@ -61,6 +65,76 @@ TEST(TextLayout, AParagraphEndsOnMoreThanALetterOrTwoWhereTheLineAboveCanSpareTh
     };
     for (const auto& [text, wrapWidth, lines] : cases)
         EXPECT_EQ(LinesOf(text, wrapWidth * size), lines) << text;
+}
+
+// Each line of these ends where the model parts two phrases, but those of a phrase that is wider than its line.
+TEST(TextLayout, JapaneseBreaksBetweenPhrasesUnlessOneIsWiderThanTheLine)
+{
+    const struct {
+        std::string_view text;
+        float wrapWidth;
+        std::vector<std::u32string> lines;
+    } cases[] = {
+        {"敵全体に威力175の火属性攻撃。", 12, {U"敵全体に威力175の", U"火属性攻撃。"}},
+        {"HP割合が最も低い敵に威力110の火属性攻撃。HP40%以下の敵にはダメージ+50%。",
+         19,
+         {U"HP割合が最も低い敵に威力110の", U"火属性攻撃。HP40%以下の敵には", U"ダメージ+50%。"}},
+        {"敵全体に威力175の木属性攻撃。味方全体のHPを3ターン10%ずつ回復。",
+         24,
+         {U"敵全体に威力175の木属性攻撃。味方全体のHPを", U"3ターン10%ずつ回復。"}},
+        {"敵全体に威力280の火属性攻撃。味方全体の攻撃力を3ターン20%上げる。自分の覚醒ポイント+1。",
+         19,
+         {U"敵全体に威力280の火属性攻撃。", U"味方全体の攻撃力を3ターン20%上げる。", U"自分の覚醒ポイント+1。"}},
+        {"デッキに入れておくと、最大MP+25%、状態異常と戦闘不能効果を20%の確率で防ぐ。",
+         19,
+         {U"デッキに入れておくと、最大MP+25%、", U"状態異常と戦闘不能効果を20%の", U"確率で防ぐ。"}},
+        {"敵全体を25%の確率で戦闘不能にする（最終Waveは無効）。敵全体のMPを攻撃力の50%ぶん削る。",
+         19,
+         {U"敵全体を25%の確率で戦闘不能にする", U"（最終Waveは無効）。敵全体のMPを", U"攻撃力の50%ぶん削る。"}},
+        {"所持済みのスペルのため変換されました。", 14, {U"所持済みのスペルの", U"ため変換されました。"}},
+        {"味方全体の状態異常を治す。", 6, {U"味方全体の", U"状態異常を", U"治す。"}},
+        {"「はい」と言った。", 5, {U"「はい」と", U"言った。"}},
+        // The last line takes a whole phrase from the one above.
+        {"戦闘不能効果を20%の確率で防ぐ。", 14, {U"戦闘不能効果を20%の", U"確率で防ぐ。"}},
+        // ため変換されました。 is wider than the line, and so breaks between its letters.
+        {"所持済みのスペルのため変換されました。", 6, {U"所持済みの", U"スペルのため", U"変換され", U"ました。"}},
+        // English breaks at its spaces, as it did before there were phrases.
+        {"Deals fire damage to every enemy, then burns them.",
+         10,
+         {U"Deals fire damage", U"to every enemy,", U"then burns them."}},
+        {"Restores 10% of HP to all allies for 3 turns.",
+         8,
+         {U"Restores 10%", U"of HP to all", U"allies for 3", U"turns."}},
+    };
+    for (const auto& [text, wrapWidth, lines] : cases)
+        EXPECT_EQ(LinesOf(text, wrapWidth * size, PhraseModel::Japanese()), lines) << text << " at " << wrapWidth;
+}
+
+TEST(PhraseModel, PartsJapaneseAsTheModelsOwnScorerDoes)
+{
+    const std::string_view phrases[] = {
+        "HP割合が/最も/低い敵に/威力110の/火属性攻撃。/HP40%以下の/敵には/ダメージ+50%。",
+        "敵全体を/25%の/確率で/戦闘不能に/する/（最終Waveは/無効）。/敵全体の/MP を/攻撃力の/50%ぶん/削る。",
+        "リストが/更新されると/また/交換できるようになります。",
+        "「はい」と/言った。",
+        "まだ/何も/ない",
+        "あ",
+        "",
+    };
+    for (const std::string_view expected : phrases) {
+        std::vector<Letter> letters;
+        ReadPlainText(ReplaceAll(expected, "/", ""), FontWeight::Regular, letters);
+        std::string parted;
+        for (size_t gap = 0; gap < letters.size(); ++gap) {
+            if (gap > 0 && PhraseModel::Japanese().StartsPhrase(letters, gap))
+                parted += '/';
+            AppendCodePoint(parted, letters[gap].character);
+        }
+        EXPECT_EQ(parted, expected);
+    }
+
+    for (const std::string_view row : {"UW7\tあ\t1", "BW1\tあ\t1", "UW1\tあ\tone", "TW1\tあいう"})
+        EXPECT_FALSE(PhraseModel::Read(fmt::format("feature\tletters\tweight\n{}\n", row))) << row;
 }
 
 TEST(TextLayout, TagsNestAndWhatIsNoTagStaysText)

@@ -6,11 +6,15 @@ namespace Playtest {
 
 /// One walk through a part of the game, in a fresh game of its own.
 struct Walk {
-    /// Saves the screen as "<folder>/<name>.png", and prints what is wrong with its layout.
+    /// Saves the screen as "<root>/<folder>/<name>.png", prints what is wrong with its layout, and adds the lines of
+    /// its texts to `lines`.
     void Shot(std::string_view name);
 
     Harness::PlayDriver game;
+    std::filesystem::path root;
+    /// Below `root`.
     std::filesystem::path folder;
+    std::ostream& lines;
     /// How many faults of layout its pictures have shown.
     size_t faultCount = 0;
 };

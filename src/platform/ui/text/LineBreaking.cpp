@@ -22,7 +22,12 @@ bool CanBreakBetween(char32_t before, char32_t after)
 {
     if (IsAmong(closingMarks, after) || IsAmong(otherNeverFirst, after) || IsAmong(neverLast, before))
         return false;
-    return before == U' ' || before >= firstIdeographic || after >= firstIdeographic;
+    return before == U' ' || IsEastAsian(before) || IsEastAsian(after);
+}
+
+bool IsEastAsian(char32_t character)
+{
+    return character >= firstIdeographic;
 }
 
 bool IsClosingMark(char32_t character)

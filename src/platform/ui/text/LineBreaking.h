@@ -6,6 +6,9 @@ namespace Platform {
 /// kana and after opening brackets, and only between words in Latin script.
 bool CanBreakBetween(char32_t before, char32_t after);
 
+/// A letter of the scripts that may break between any two letters: kana, kanji and their punctuation.
+bool IsEastAsian(char32_t character);
+
 /// A punctuation mark that closes a phrase or a bracket, and so never starts a line.
 bool IsClosingMark(char32_t character);
 

@@ -36,7 +36,7 @@ bool IsWithinAWord(char32_t before, char32_t after)
 
 } // namespace
 
-void TextLayout::SetText(std::string_view text, FontWeight weight, bool isRich)
+void TextLayout::SetText(std::string_view text, FontWeight weight, bool isRich, const PhraseModel& phrases)
 {
     letters.clear();
     advances.clear();
@@ -45,6 +45,25 @@ void TextLayout::SetText(std::string_view text, FontWeight weight, bool isRich)
     std::erase_if(letters, [](const Letter& letter) { return letter.character < U' ' && letter.character != U'\n'; });
     for (const Letter& letter : letters)
         advances.push_back(Fonts::Instance().Advance(letter.character, letter.weight) * letter.scale);
+    FindPhrases(phrases);
+}
+
+void TextLayout::FindPhrases(const PhraseModel& phrases)
+{
+    phraseBreaks.assign(letters.size(), false);
+    for (size_t first = 0; first < letters.size();) {
+        size_t end = first;
+        bool isJapanese = false;
+        for (; end < letters.size() && letters[end].character != U'\n'; ++end)
+            isJapanese = isJapanese || IsEastAsian(letters[end].character);
+        const auto paragraph = std::span(letters).subspan(first, end - first);
+        for (size_t gap = 1; gap < paragraph.size(); ++gap) {
+            const char32_t before = paragraph[gap - 1].character;
+            phraseBreaks[first + gap] = CanBreakBetween(before, paragraph[gap].character) &&
+                                        (before == U' ' || (isJapanese && phrases.StartsPhrase(paragraph, gap)));
+        }
+        first = end + 1;
+    }
 }
 
 void TextLayout::Flow(const Settings& wanted)
@@ -79,24 +98,33 @@ Vector2 TextLayout::Size() const
 
 size_t TextLayout::AddLine(size_t first)
 {
+    /// The line as it would be if it broke before `next`.
+    struct Break {
+        Line line;
+        size_t next;
+    };
     Line line{first, first, 0};
-    Line upToBreak = line;
-    size_t afterBreak = first;
+    std::optional<Break> lastBreak;
+    std::optional<Break> lastPhraseBreak;
     float pen = 0;
     size_t next = first;
     for (; next < letters.size() && letters[next].character != U'\n'; ++next) {
         if (line.end > first && CanBreakBetween(letters[next - 1].character, letters[next].character)) {
-            upToBreak = line;
-            afterBreak = next;
+            lastBreak = {line, next};
+            if (phraseBreaks[next])
+                lastPhraseBreak = lastBreak;
         }
         pen += Advance(next);
         if (letters[next].character == U' ')
             continue;
         const float width = pen - settings.spacing * settings.size;
         if (width > settings.wrapWidth + tolerance && line.end > first) {
-            // A word that is wider than a whole line is cut where it overflows.
-            lines.push_back(afterBreak > first ? upToBreak : line);
-            return afterBreak > first ? afterBreak : next;
+            // A phrase that is wider than a whole line breaks between its letters where the script allows, and a word
+            // that is wider than a line is cut where it overflows.
+            const bool keepsPhrase = lastPhraseBreak && !IsWiderThanALine(lastPhraseBreak->next);
+            const std::optional<Break>& chosen = keepsPhrase ? lastPhraseBreak : lastBreak;
+            lines.push_back(chosen ? chosen->line : line);
+            return chosen ? chosen->next : next;
         }
         line = {first, next + 1, width};
     }
@@ -104,9 +132,20 @@ size_t TextLayout::AddLine(size_t first)
     return next + 1;
 }
 
+bool TextLayout::IsWiderThanALine(size_t first) const
+{
+    size_t end = first + 1;
+    while (end < letters.size() && letters[end].character != U'\n' && !phraseBreaks[end])
+        ++end;
+    while (end > first + 1 && letters[end - 1].character == U' ')
+        --end;
+    return WidthOf(first, end) > settings.wrapWidth + tolerance;
+}
+
 // The last line takes letters from the one above at an earlier break, as long as the one above stays the wider: at
 // the first break that leaves it enough of them, or else at the earliest that it can. Such a break does not part a
-// word that the script shows whole, and breaks at spaces stay where they are, so Latin text wraps as it did.
+// word that the script shows whole, nor a phrase other than the one that the break already parts, and breaks at spaces
+// stay where they are, so Latin text wraps as it did.
 void TextLayout::LengthenLastLine(size_t paragraph)
 {
     if (lines.size() < paragraph + 2)
@@ -118,10 +157,13 @@ void TextLayout::LengthenLastLine(size_t paragraph)
     if (!isMovable(last.first) || !IsStranded(span(last.first, last.end)))
         return;
     std::optional<std::pair<Line, Line>> chosen;
+    bool isInsidePhrase = !phraseBreaks[last.first];
     for (size_t start = last.first - 1; start > above.first; --start) {
         const char32_t before = letters[start - 1].character;
         const char32_t after = letters[start].character;
-        if (!isMovable(start) || !CanBreakBetween(before, after) || IsWithinAWord(before, after))
+        const bool mayBreak = phraseBreaks[start] || (isInsidePhrase && CanBreakBetween(before, after));
+        isInsidePhrase = isInsidePhrase && !phraseBreaks[start];
+        if (!isMovable(start) || !mayBreak || IsWithinAWord(before, after))
             continue;
         const Line shorter{above.first, start, WidthOf(above.first, start)};
         const Line longer{start, last.end, WidthOf(start, last.end)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/text/PhraseModel.h"
 #include "platform/ui/text/RichText.h"
 
 #include <limits>
@@ -31,7 +32,10 @@ public:
         float width = 0;
     };
 
-    void SetText(std::string_view text, FontWeight weight, bool isRich);
+    /// Japanese lines break between the phrases that `phrases` finds, and between letters only inside a phrase that
+    /// is wider than a whole line.
+    void SetText(std::string_view text, FontWeight weight, bool isRich,
+                 const PhraseModel& phrases = PhraseModel::Japanese());
     /// Breaks the lines; it costs nothing when neither the text nor the settings have changed.
     void Flow(const Settings& wanted);
     /// As `Flow`, at the largest whole size down to `minSize` with which the text stays within `room`.
@@ -47,8 +51,12 @@ public:
     Vector2 Size() const;
 
 private:
+    /// Marks the breaks between phrases, once for each text.
+    void FindPhrases(const PhraseModel& phrases);
     /// Adds the line that starts at `first`, and gives the start of the next.
     size_t AddLine(size_t first);
+    /// Whether the phrase that starts at `first` is wider than a whole line, and so must be broken inside.
+    bool IsWiderThanALine(size_t first) const;
     /// Mends a paragraph whose last line would hold only a letter or two; `paragraph` is the index of its first line.
     void LengthenLastLine(size_t paragraph);
     /// The width of a line of the letters from `first` up to `end`.
@@ -58,6 +66,9 @@ private:
     std::vector<Letter> letters;
     /// One for each letter, as a share of the size.
     std::vector<float> advances;
+    /// For each letter, whether a line may break before it between two phrases: after a space, or where the phrase
+    /// model parts Japanese.
+    std::vector<bool> phraseBreaks;
     std::vector<Line> lines;
     Settings settings;
 };
