@@ -307,7 +307,8 @@ private:
         if (!IsUpright(surface.placement))
             drawn.isSolid = false;
         const Placement& placement = surface.placement;
-        for (const Image::Piece& piece : image.PaintedIn(surface.rect).Pieces()) {
+        const Image::Painted painted = image.PaintedIn(surface.rect);
+        for (const Image::Piece& piece : painted.Pieces()) {
             const Rect whole = placement.Bounds(piece.rect);
             if (const Rect shown = whole.Intersection(surface.visibleBounds); !shown.IsEmpty()) {
                 drawn.pieces.push_back({shown, whole, piece.shares, {placement.right.x < 0, placement.up.y < 0}});
