@@ -198,14 +198,9 @@ public:
             banner = &strips.back()->GetComponentInParent<Canvas>()->Object();
         // Masks are followed, but not the screen's edges, so that what runs off the screen can be told.
         constexpr float far = 1e6f;
-        for (size_t canvas = 0; canvas < canvases.size(); ++canvas) {
-            const Surface top{.canvasScale = canvases[canvas]->ScaleFactor(),
-                              .visibleBounds = {Vector2(-far), Vector2(far)},
-                              .clipStack = &clips};
-            WalkWidgets(
-                canvases[canvas]->Object(), top, [](const Surface&) { return true; },
-                [&](Widget& widget, const Surface& surface) { Visit(widget, surface, canvas); });
-        }
+        Widgets::WalkDrawn(
+            canvases, {Vector2(-far), Vector2(far)},
+            [&](Widget& widget, const Surface& surface, size_t canvas) { Visit(widget, surface, canvas); });
     }
 
     std::vector<Finding> Findings()
@@ -747,7 +742,6 @@ private:
     std::vector<const Canvas*> canvases;
     /// The bottom banner's canvas, while it shows.
     const GameObject* banner = nullptr;
-    std::vector<HalfPlane> clips;
     size_t drawings = 0;
     std::vector<DrawnText> texts;
     std::vector<DrawnImage> images;

@@ -3,9 +3,11 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Harness::Widgets {
 namespace {
@@ -101,6 +103,18 @@ std::string TextOf(const GameObject& object)
             texts.push_back(text->GetText());
     }
     return fmt::format("{}", fmt::join(texts, " | "));
+}
+
+void WalkDrawn(std::span<const Canvas* const> canvases, const Rect& bounds,
+               const std::function<void(Widget&, const Surface&, size_t)>& visit)
+{
+    std::vector<HalfPlane> clips;
+    for (size_t canvas = 0; canvas < canvases.size(); ++canvas) {
+        const Surface top{.canvasScale = canvases[canvas]->ScaleFactor(), .visibleBounds = bounds, .clipStack = &clips};
+        WalkWidgets(
+            canvases[canvas]->Object(), top, [](const Surface&) { return true; },
+            [&](Widget& widget, const Surface& surface) { visit(widget, surface, canvas); });
+    }
 }
 
 } // namespace Harness::Widgets

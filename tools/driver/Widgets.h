@@ -2,6 +2,15 @@
 
 #include "platform/base/Result.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/drawing/Surface.h"
+
+#include <functional>
+#include <span>
+
+namespace Platform {
+class Canvas;
+class Widget;
+} // namespace Platform
 
 /// What a player can see and touch, for the play driver.
 namespace Harness::Widgets {
@@ -16,5 +25,11 @@ Platform::Result<Platform::Vector2> Reach(const Platform::GameObject& object);
 std::vector<Platform::GameObject*> InReach();
 
 std::string TextOf(const Platform::GameObject& object);
+
+/// Calls `visit(widget, surface, canvas)` for every widget of the canvases, from the bottom to the top, as the
+/// interface walks them to draw them, with `canvas` the place of its canvas in the list. Nothing outside `bounds`
+/// shows.
+void WalkDrawn(std::span<const Platform::Canvas* const> canvases, const Platform::Rect& bounds,
+               const std::function<void(Platform::Widget&, const Platform::Surface&, size_t)>& visit);
 
 } // namespace Harness::Widgets

@@ -1,9 +1,9 @@
 #include "playtest/tour/Tour.h"
 
 #include "driver/LayoutCheck.h"
+#include "driver/Widgets.h"
 #include "platform/base/Strings.h"
 #include "platform/system/Screen.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "playtest/Commands.h"
@@ -90,19 +90,13 @@ void WriteLines(std::ostream& rows, const std::string& picture, Platform::Text& 
 void WriteLines(std::ostream& rows, const std::string& picture)
 {
     using namespace Platform;
-    std::vector<HalfPlane> clips;
-    for (const Canvas* canvas : UiSystem::Current().DrawnCanvases()) {
-        const Surface top{
-            .canvasScale = canvas->ScaleFactor(), .visibleBounds = Screen::Current().Area(), .clipStack = &clips};
-        WalkWidgets(
-            canvas->Object(), top, [](const Surface&) { return true; },
-            [&](Widget& widget, const Surface& surface) {
-                auto* text = dynamic_cast<Text*>(&widget);
-                if (text && !text->GetText().empty() && text->color.a > 0 && surface.tint.a > 0 &&
-                    surface.MayShow(surface.rect))
-                    WriteLines(rows, picture, *text, surface);
-            });
-    }
+    Harness::Widgets::WalkDrawn(UiSystem::Current().DrawnCanvases(), Screen::Current().Area(),
+                                [&](Widget& widget, const Surface& surface, size_t) {
+                                    auto* text = dynamic_cast<Text*>(&widget);
+                                    if (text && !text->GetText().empty() && text->color.a > 0 && surface.tint.a > 0 &&
+                                        surface.MayShow(surface.rect))
+                                        WriteLines(rows, picture, *text, surface);
+                                });
 }
 
 } // namespace
