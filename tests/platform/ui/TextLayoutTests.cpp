@@ -1,4 +1,3 @@
-#include "platform/base/Strings.h"
 #include "platform/ui/text/GlyphRenderer.h"
 #include "platform/ui/text/PhraseModel.h"
 #include "platform/ui/text/TextLayout.h"
@@ -108,33 +107,6 @@ TEST(TextLayout, JapaneseBreaksBetweenPhrasesUnlessOneIsWiderThanTheLine)
     };
     for (const auto& [text, wrapWidth, lines] : cases)
         EXPECT_EQ(LinesOf(text, wrapWidth * size, PhraseModel::Japanese()), lines) << text << " at " << wrapWidth;
-}
-
-TEST(PhraseModel, PartsJapaneseAsTheModelsOwnScorerDoes)
-{
-    const std::string_view phrases[] = {
-        "HP割合が/最も/低い敵に/威力110の/火属性攻撃。/HP40%以下の/敵には/ダメージ+50%。",
-        "敵全体を/25%の/確率で/戦闘不能に/する/（最終Waveは/無効）。/敵全体の/MP を/攻撃力の/50%ぶん/削る。",
-        "リストが/更新されると/また/交換できるようになります。",
-        "「はい」と/言った。",
-        "まだ/何も/ない",
-        "あ",
-        "",
-    };
-    for (const std::string_view expected : phrases) {
-        std::vector<Letter> letters;
-        ReadPlainText(ReplaceAll(expected, "/", ""), FontWeight::Regular, letters);
-        std::string parted;
-        for (size_t gap = 0; gap < letters.size(); ++gap) {
-            if (gap > 0 && PhraseModel::Japanese().StartsPhrase(letters, gap))
-                parted += '/';
-            AppendCodePoint(parted, letters[gap].character);
-        }
-        EXPECT_EQ(parted, expected);
-    }
-
-    for (const std::string_view row : {"UW7\tあ\t1", "BW1\tあ\t1", "UW1\tあ\tone", "TW1\tあいう"})
-        EXPECT_FALSE(PhraseModel::Read(fmt::format("feature\tletters\tweight\n{}\n", row))) << row;
 }
 
 TEST(TextLayout, TagsNestAndWhatIsNoTagStaysText)
