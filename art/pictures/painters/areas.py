@@ -150,9 +150,10 @@ def beacon():
             0.4,
         ),
         grove(13, "-10,232 180,216 380,206", 2, 0.42, fir("#465498")),
-        wash(polygon("520,50 130,-10 130,84"), (0, GLEAM, 0), (1, GLEAM, 0.6), across=True),
+        wash(polygon("520,82 130,22 130,116"), (0, GLEAM, 0), (1, GLEAM, 0.6), across=True),
         land(slope, "#F5F0FF", "#7A88CC", 280),
-        place(great_lamp("#4A4478"), 520, 192, 0.8),
+        # Small enough that its roof clears the top of the narrowest frame that shows this picture, the sortie's.
+        place(great_lamp("#4A4478"), 520, 196, 0.64),
         *(fill(box(500 - i * 15, 194 + i * 12, 36 + i * 5, 7, 3), "#6A6AA8") for i in range(7)),
         *(
             place(fir("#1E3458", "#E0E8FF"), x, y, s)
