@@ -139,8 +139,10 @@ struct Sprite::Pixels {
         }
         // The pixel around the ink keeps its soft edge under filtering.
         ink = Rect{(inked.min - 1.0f) / size, (inked.max + 1.0f) / size}.Intersection({{0, 0}, {1, 1}});
-        isHollow =
-            IsClear(Vector2(middle.min.x, 1 - middle.max.y) * size, Vector2(middle.max.x, 1 - middle.min.y) * size);
+        // The borders come in shares of the size, which seldom give back whole pixels exactly: a cut truncated to
+        // 9.9999 would take in a row of the border.
+        const auto pixelAt = [&](Vector2 shares) { return Vector2Int(glm::round(shares * size)); };
+        isHollow = IsClear(pixelAt({middle.min.x, 1 - middle.max.y}), pixelAt({middle.max.x, 1 - middle.min.y}));
         if (keepsMapsForChecks)
             MapOpacity();
         // Made with the decoding, off the main thread, so that a first draw only copies the level it shows.

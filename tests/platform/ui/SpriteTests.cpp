@@ -1,4 +1,5 @@
 #include "platform/graphics/Bitmap.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "support/UiFixture.h"
 
@@ -89,6 +90,37 @@ TEST(OpacityMap, IsMadeOnlyWhereAToolAsksAndOtherwiseReadsAsOpaqueWithAnError)
     EXPECT_EQ(sprite.Opacity({{0, 0}, {1, 1}}), 1);
     ASSERT_EQ(log.Errors().size(), 1);
     EXPECT_NE(log.Errors()[0].find("no map"), std::string::npos) << log.Errors()[0];
+}
+
+using SlicedImage = UiFixture;
+
+TEST_F(SlicedImage, PaintsTheMiddleOfAFrameOnlyWhereItIsNotClear)
+{
+    // Borders of 4, 10, 4 and 2 pixels, left, top, right and bottom: shares of the size that floats do not hold
+    // exactly, and a middle that, looked for upside down, would take in part of the top border.
+    WriteAsset("pictures/test/sprites.xml", R"(<Sprites><Sprite name="Hollow" border="4 10 4 2"/>
+<Sprite name="Filled" border="4 10 4 2"/></Sprites>)");
+    const std::filesystem::path pictures = folder.Path() / "assets/pictures/test";
+    Bitmap hollow(24, 24, Pixel(255));
+    hollow.Paste(Bitmap(16, 12), 4, 10);
+    ASSERT_TRUE(hollow.SavePng(pictures / "Hollow.png"));
+    ASSERT_TRUE(Bitmap(24, 24, Pixel(255)).SavePng(pictures / "Filled.png"));
+
+    const Rect rect{{0, 0}, {200, 100}};
+    const Rect middle{{4, 2}, {196, 90}};
+    for (const auto& [name, paintsMiddle] : {std::pair{"Hollow", false}, {"Filled", true}}) {
+        const GameObject& canvas =
+            Show(fmt::format(R"(<Object size="200 100"><Image sprite="test/{}"/></Object>)", name));
+        float area = 0;
+        bool coversMiddle = false;
+        for (const Image::Piece& piece : canvas.GetComponentInChildren<Image>()->PaintedIn(rect).Pieces()) {
+            area += piece.rect.Width() * piece.rect.Height();
+            coversMiddle |= !piece.rect.Intersection(middle).IsEmpty();
+        }
+        EXPECT_EQ(coversMiddle, paintsMiddle) << name;
+        EXPECT_FLOAT_EQ(area, rect.Width() * rect.Height() - (paintsMiddle ? 0 : middle.Width() * middle.Height()))
+            << name;
+    }
 }
 
 } // namespace
