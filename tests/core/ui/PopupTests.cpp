@@ -165,7 +165,8 @@ TEST_F(Popup, AnIconsNameIsCondensedBeforeItHasToScroll)
         return ticker.Object().AnchoredPosition().x < 0;
     };
     EXPECT_FALSE(scrolls("あいうえおかきく"));
-    EXPECT_NEAR(ticker.GetComponent<Text>()->PreferredSize().x * ticker.Object().LocalScale().x, 128, 0.01f);
+    const float frameWidth = ticker.Object().Parent()->Size().x;
+    EXPECT_NEAR(ticker.GetComponent<Text>()->PreferredSize().x * ticker.Object().LocalScale().x, frameWidth, 0.01f);
     Step(60);
     EXPECT_TRUE(scrolls("あいうえおかきくけこさしすせそ"));
     EXPECT_EQ(ticker.Object().LocalScale().x, 1);
