@@ -36,6 +36,7 @@ TEST(TextLayout, BreaksLinesAsTheScriptAllows)
         {"あいう100回", {U"あいう", U"100回"}},       {"lamp   wood", {U"lamp", U"wood"}},
         {"ーーーーーー", {U"ーーーー", U"ーー"}},     {"あ\n\nい\n", {U"あ", U"", U"い", U""}},
         {"<b>あい</b>うえ", {U"あいうえ"}},           {"", {U""}},
+        {"あいうえ/2万", {U"あいう", U"え/2万"}},
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(LinesOf(text, 4 * size), lines) << text;

@@ -7,7 +7,8 @@ namespace Platform {
 namespace {
 
 constexpr std::u32string_view closingMarks = U"、。，．・：；？！‼⁉…‥）］｝」』】〕〉》”’％,.:;?!)]}%";
-constexpr std::u32string_view otherNeverFirst = U" 　ー〜～ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+// A slash joins the figures on either side of it, as in 12/30, and reads as the end of one that began above.
+constexpr std::u32string_view otherNeverFirst = U" 　ー〜～ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ/／";
 constexpr std::u32string_view neverLast = U"（［｛「『【〔〈《“‘([{";
 constexpr char32_t firstIdeographic = U'\u2E80';
 
