@@ -110,6 +110,37 @@ TEST(TextLayout, JapaneseBreaksBetweenPhrasesUnlessOneIsWiderThanTheLine)
         EXPECT_EQ(LinesOf(text, wrapWidth * size, PhraseModel::Japanese()), lines) << text << " at " << wrapWidth;
 }
 
+// A column of names that open with 「 lines up by the marks, as a column of names without them does by their letters.
+TEST(TextLayout, ALineThatOpensWithAFullWidthBracketStartsByItsMark)
+{
+    const struct {
+        std::string_view text;
+        std::vector<bool> hangs;
+    } cases[] = {
+        {"「あい」", {true}},
+        {"あ「い」", {false}},
+        {"あいう「え」", {false, true}},
+        {"（あ）\n『い』", {true, true}},
+        {"(ab) cd", {false}},
+        {"\n【あ】", {false, true}},
+    };
+    for (const auto& [text, hangs] : cases) {
+        TextLayout layout;
+        layout.SetText(text, FontWeight::Regular, false, noPhrases);
+        layout.Flow({.size = size, .wrapWidth = 4 * size});
+        ASSERT_EQ(layout.Lines().size(), hangs.size()) << text;
+        for (size_t i = 0; i < hangs.size(); ++i) {
+            const TextLayout::Line& line = layout.Lines()[i];
+            float full = 0;
+            for (size_t letter = line.first; letter < line.end; ++letter)
+                full += layout.Advance(letter);
+            const float indent = hangs[i] ? layout.Advance(line.first) / 2 : 0;
+            EXPECT_FLOAT_EQ(line.indent, indent) << text << " line " << i;
+            EXPECT_FLOAT_EQ(line.width, full - indent) << text << " line " << i;
+        }
+    }
+}
+
 TEST(TextLayout, TagsNestAndWhatIsNoTagStaysText)
 {
     std::vector<Letter> letters;

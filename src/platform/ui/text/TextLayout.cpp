@@ -81,6 +81,17 @@ void TextLayout::Flow(const Settings& wanted)
             paragraph = lines.size();
         }
     }
+    HangOpeningBrackets();
+}
+
+void TextLayout::HangOpeningBrackets()
+{
+    for (Line& line : lines) {
+        if (line.first < line.end && IsFullWidthOpeningBracket(letters[line.first].character)) {
+            line.indent = advances[line.first] * settings.size / 2;
+            line.width -= line.indent;
+        }
+    }
 }
 
 void TextLayout::FlowToFit(Settings wanted, float minSize, Vector2 room)
