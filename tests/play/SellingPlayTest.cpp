@@ -131,13 +131,13 @@ TEST_F(SellingPlayTest, TheWarningLeadsToASaleInPlaceOfTheBattleAndTheFullListSc
     EXPECT_TRUE(game.IsShown("Battle"));
 }
 
-TEST_F(SellingPlayTest, TheAutoSellSettingReadsInEnglishInTheEnglishBuild)
+TEST_F(SellingPlayTest, TheAutoSellSettingKeepsItsFixedJapaneseInTheEnglishBuild)
 {
     game.options.language = "en";
     RestartToHome();
     PopupManager::Instance().Open<SpellSettingsPopup>()->SetUp();
     game.Tap("SpellSettingsPopup/Switch");
-    EXPECT_EQ(game.TextOf("Current"), "Auto-sell ★1 and lower");
+    EXPECT_EQ(game.TextOf("Current"), "★1以下を自動売却");
 }
 
 TEST_F(SellingPlayTest, AutoSellStepsRoundSavesOnlyAChangeAndTakesEffect)

@@ -1,6 +1,5 @@
 #include "outgame/exchange/ExchangeScene.h"
 
-#include "core/localization/LocalizationManager.h"
 #include "core/state/GameManager.h"
 #include "core/ui/ToastManager.h"
 #include "core/ui/popups/OkCancelPopup.h"
@@ -93,8 +92,7 @@ void ExchangeScene::ShowItemList(int groupId)
 void ExchangeScene::UpdateNextRefreshDateTime()
 {
     const DateTime next = GameManager::Instance().PlayerInfo().NextExchangeRefreshDateTime();
-    listUpdateNextTimeText->SetText(fmt::format(
-        fmt::runtime(LocalizationManager::GetLocalizedMessage("次の更新は {0:02}:{1:02}")), next.hour, next.minute));
+    listUpdateNextTimeText->SetText(fmt::format("次の更新は {:02}:{:02}", next.hour, next.minute));
 }
 
 void ExchangeScene::Initialize(Action onInitialized)

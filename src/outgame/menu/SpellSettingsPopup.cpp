@@ -1,6 +1,5 @@
 #include "outgame/menu/SpellSettingsPopup.h"
 
-#include "core/localization/LocalizationManager.h"
 #include "core/state/SettingInfo.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Text.h"
@@ -28,11 +27,9 @@ void SpellSettingsPopup::SetUp()
 void SpellSettingsPopup::UpdateAutoDisposeCurrentText()
 {
     const SettingInfo& settings = Settings();
-    autoDisposeCurrentText->SetText(
-        settings.IsSpellAutoDisposeValid()
-            ? fmt::format(fmt::runtime(LocalizationManager::GetLocalizedMessage("★{0}以下を自動売却")),
-                          settings.spellAutoDisposeRarity)
-            : "自動売却しない");
+    autoDisposeCurrentText->SetText(settings.IsSpellAutoDisposeValid()
+                                        ? fmt::format("★{}以下を自動売却", settings.spellAutoDisposeRarity)
+                                        : "自動売却しない");
 }
 
 void SpellSettingsPopup::SwitchAutoDispose()

@@ -3,7 +3,6 @@
 #include "battle/rules/BattleModel.h"
 #include "content/master/MasterDataManager.h"
 #include "content/records/RowOrBlank.h"
-#include "core/localization/LocalizationManager.h"
 #include "core/scenes/SequenceManager.h"
 #include "core/services/AdManager.h"
 #include "core/state/GameManager.h"
@@ -80,9 +79,8 @@ void QuestSortiePopup::CheckSpellCount(Action onChecked)
     for (const OwnedBattleCharaData& chara : game.OwnedBattleCharaList()) {
         if (std::ranges::count(game.OwnedSpellList(), chara.id, &OwnedSpellData::charaId) == Define::SPELL_DECK_COUNT)
             continue;
-        const std::string message = fmt::format(
-            fmt::runtime(LocalizationManager::GetLocalizedMessage("{0}のスペル編成数が{1}ではありません。")),
-            RowOrBlank(chara.Master()).name, Define::SPELL_DECK_COUNT);
+        const std::string message = fmt::format("{}のスペル編成数が{}ではありません。", RowOrBlank(chara.Master()).name,
+                                                Define::SPELL_DECK_COUNT);
         return ShowErrorPopup(message);
     }
     if (game.IsSpellCountMax())
