@@ -129,6 +129,14 @@ struct Sprite::Pixels {
     Pixels(Bitmap straight, const Rect& middle)
     {
         Bitmap& whole = levels[0].picture = std::move(straight);
+        // A picture with no pixels has no rows to read: it is clear, and has nothing to halve.
+        if (whole.width == 0 || whole.height == 0) {
+            ink = {};
+            isOpaque = false;
+            if (keepsMapsForChecks)
+                opacityMap = std::make_unique<OpacityMap>();
+            return;
+        }
         const Vector2 size(whole.width, whole.height);
         Rect inked{size, Vector2(0)};
         for (int y = 0; y < whole.height; ++y) {
@@ -179,13 +187,11 @@ struct Sprite::Pixels {
     }
 
     /// The mean alpha of each cell of a grid over the picture, from the bottom row up. A picture smaller than the
-    /// grid gives each cell the pixel that it lies in; one with no pixels is clear.
+    /// grid gives each cell the pixel that it lies in.
     void MapOpacity()
     {
         const Bitmap& whole = levels[0].picture;
         opacityMap = std::make_unique<OpacityMap>();
-        if (whole.width == 0 || whole.height == 0)
-            return;
         const auto span = [](int cell, int length) {
             const int first = cell * length / opacityCells;
             return std::pair(first, std::max(first + 1, (cell + 1) * length / opacityCells));

@@ -113,7 +113,8 @@ TEST_F(SlicedImage, PaintsTheMiddleOfAFrameOnlyWhereItIsNotClear)
             Show(fmt::format(R"(<Object size="200 100"><Image sprite="test/{}"/></Object>)", name));
         float area = 0;
         bool coversMiddle = false;
-        for (const Image::Piece& piece : canvas.GetComponentInChildren<Image>()->PaintedIn(rect).Pieces()) {
+        const Image::Painted painted = canvas.GetComponentInChildren<Image>()->PaintedIn(rect);
+        for (const Image::Piece& piece : painted.Pieces()) {
             area += piece.rect.Width() * piece.rect.Height();
             coversMiddle |= !piece.rect.Intersection(middle).IsEmpty();
         }
