@@ -1,0 +1,31 @@
+#include "driver/layout/Rules.h"
+
+namespace Harness::LayoutCheck {
+namespace {
+
+/// Copies of one text at least this opaque are two texts, and not a copy that fades as it grows.
+constexpr float solidOpacity = 0.9f;
+
+} // namespace
+
+/// Two solid copies of one text of one size, one over the other.
+void FindDoubled(const Survey& survey, Report& report)
+{
+    const auto& texts = survey.Texts();
+    for (size_t upper = 0; upper < texts.size(); ++upper) {
+        for (size_t lower = 0; lower < upper; ++lower) {
+            const DrawnText& below = texts[lower];
+            const DrawnText& above = texts[upper];
+            const float least = tolerance / std::min(below.unit, above.unit);
+            const Platform::Rect meeting = below.shownBounds.Intersection(above.shownBounds);
+            if (meeting.Width() >= least && meeting.Height() >= least && IsCopy(below, above) &&
+                below.opacity >= solidOpacity && above.opacity >= solidOpacity &&
+                std::abs(below.scale / above.scale - 1) < 0.05f)
+                report.Add(Fault::Doubled, above.Object(),
+                           fmt::format("lies {:.0f}x{:.0f} units over a copy of it, {}", meeting.Width() * above.unit,
+                                       meeting.Height() * above.unit, below.Object().Path()));
+        }
+    }
+}
+
+} // namespace Harness::LayoutCheck
