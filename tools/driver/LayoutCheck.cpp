@@ -6,13 +6,26 @@
 
 namespace Harness::LayoutCheck {
 
+namespace {
+
+bool looksForEveryKind = false;
+
+} // namespace
+
 std::vector<Finding> Inspect()
 {
     const Survey survey;
     Report report;
-    for (const Rule rule : rules)
-        rule(survey, report);
+    for (const KindOfFinding& kind : kinds) {
+        if (looksForEveryKind || !kind.isPending)
+            kind.rule(survey, report);
+    }
     return std::move(report.findings);
+}
+
+void LookForEveryKind(bool every)
+{
+    looksForEveryKind = every;
 }
 
 std::string Describe(const Finding& finding)

@@ -5,6 +5,7 @@ namespace {
 
 TEST_F(LayoutChecks, FindPicturesOverALabel)
 {
+    kinds = {Fault::Covered};
     const Case cases[] = {
         {"an icon over a label",
          fmt::format(R"({}<Object name="Icon" position="20 0" size="60 60"><Image sprite="ui/White"/></Object>)",
@@ -20,6 +21,7 @@ TEST_F(LayoutChecks, FindPicturesOverALabel)
 
 TEST_F(LayoutChecks, ALayerHidesWhatLiesBeneathOnlyWhereItCanNoLongerBeRead)
 {
+    kinds = {Fault::Covered};
     const auto window = [](std::string_view color) {
         return fmt::format(R"(<Object name="Window" size="500 200"><Image sprite="ui/White" color="{}"/></Object>)",
                            color);

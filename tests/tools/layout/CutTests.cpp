@@ -5,6 +5,7 @@ namespace {
 
 TEST_F(LayoutChecks, FindLettersThatAMaskCuts)
 {
+    kinds = {Fault::Cut};
     const Case cases[] = {
         {"a frame too low for its letters",
          fmt::format(R"(<Object name="Frame" size="300 20"><Mask/>{}</Object>)", label),
@@ -18,6 +19,7 @@ TEST_F(LayoutChecks, FindLettersThatAMaskCuts)
 
 TEST_F(LayoutChecks, FindRowsThatAListAtRestCuts)
 {
+    kinds = {Fault::Cut};
     const auto list = [](int rowHeight) {
         std::string rows;
         for (int row = 0; row < 4; ++row)

@@ -37,6 +37,8 @@ constexpr std::string_view veil =
 
 class LayoutChecks : public Platform::UiFixture {
 protected:
+    LayoutChecks() { LookForEveryKind(true); }
+
     /// The faults, each with the name of the object at fault, once the layers are shown.
     Faults FaultsOf(const Layers& layers)
     {
@@ -51,10 +53,12 @@ protected:
     }
 
     /// The faults of what is shown now, each with the name of the object at fault.
-    static Faults FaultsNow()
+    Faults FaultsNow() const
     {
         Faults faults;
         for (const Finding& finding : Inspect()) {
+            if (!kinds.empty() && std::ranges::count(kinds, finding.fault) == 0)
+                continue;
             faults.emplace_back(finding.fault, finding.path.substr(finding.path.rfind('/') + 1));
             EXPECT_THAT(finding.measure, testing::ContainsRegex("[0-9]+(x[0-9]+)? units")) << Describe(finding);
         }
@@ -66,6 +70,10 @@ protected:
         for (const auto& [what, xml, faults] : cases)
             EXPECT_EQ(FaultsOf({{0, xml}}), faults) << what;
     }
+
+    /// The kinds of finding that a test looks at, each in the file of its own; all of them when empty, since a
+    /// fixture made to show one kind may well show another.
+    std::vector<Fault> kinds;
 };
 
 } // namespace Harness::LayoutCheck

@@ -5,6 +5,7 @@ namespace {
 
 TEST_F(LayoutChecks, FindControlsOutOfReach)
 {
+    kinds = {Fault::Lost};
     constexpr std::string_view bar =
         R"(<Object name="Bar" anchor="top-stretch" size="0 60"><Image sprite="ui/White" blocksTouches="true"/></Object>)";
     const auto button = [](std::string_view anchor, std::string_view position) {

@@ -5,6 +5,7 @@ namespace {
 
 TEST_F(LayoutChecks, FindLettersOffTheScreen)
 {
+    kinds = {Fault::OffScreen};
     const Case cases[] = {
         {"labels within the screen", std::string(cleanLayout), {}},
         {"a label off the screen's edge",

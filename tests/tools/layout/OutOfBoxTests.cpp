@@ -5,6 +5,7 @@ namespace {
 
 TEST_F(LayoutChecks, FindLettersThatStrayFromWhatTheyLieOn)
 {
+    kinds = {Fault::OutOfBox};
     const Case cases[] = {
         {"a label across a button's edge",
          R"(<Object name="Face" size="200 100"><Image sprite="ui/White"/><Button/></Object>

@@ -5,6 +5,7 @@ namespace {
 
 TEST_F(LayoutChecks, FindLettersPastTheirRectangle)
 {
+    kinds = {Fault::Overflow};
     const Case cases[] = {
         {"a clean layout", std::string(cleanLayout), {}},
         {"a line wider than its rectangle",

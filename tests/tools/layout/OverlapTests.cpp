@@ -5,6 +5,7 @@ namespace {
 
 TEST_F(LayoutChecks, FindTextsOverEachOther)
 {
+    kinds = {Fault::Overlap};
     EXPECT_EQ(FaultsOf({{0, cleanLayout}}), Faults{}) << "labels apart";
     EXPECT_EQ(FaultsOf({{0, fmt::format("{}{}", lowerLabel, upperLabel)}}), Faults({{Fault::Overlap, "Upper"}}))
         << "two labels of different objects in one place";

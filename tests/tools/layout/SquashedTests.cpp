@@ -5,6 +5,7 @@ namespace {
 
 TEST_F(LayoutChecks, FindLettersDrawnNarrow)
 {
+    kinds = {Fault::Squashed};
     const Case cases[] = {
         {"a label drawn narrow",
          R"(<Object name="Label" scale="0.7 1" size="300 40"><Text text="灯の番人" fontSize="26"/></Object>)",

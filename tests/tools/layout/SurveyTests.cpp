@@ -19,6 +19,7 @@ TEST_F(LayoutChecks, PassOverLettersThatDoNotShow)
 
 TEST_F(LayoutChecks, ReadAMirroredPictureOnTheSideThatItPaints)
 {
+    kinds = {Fault::Covered};
     // The fade is clear on its left and opaque on its right, and drawn turned over, so that it paints the left.
     const auto fadeOver = [](std::string_view labelPlace) {
         return fmt::format(R"(<Object name="Label" position="{}" size="300 40"><Text text="灯の番人" fontSize="26"/>
@@ -31,6 +32,7 @@ TEST_F(LayoutChecks, ReadAMirroredPictureOnTheSideThatItPaints)
 
 TEST_F(LayoutChecks, LetAListsWindowCutTheRowsThatItScrolls)
 {
+    kinds = {Fault::Cut};
     std::string rows;
     for (int row = 0; row < 6; ++row)
         rows += fmt::format(R"(<Object name="Row{}" anchor="top-stretch" position="0 {}" size="0 100">

@@ -5,6 +5,7 @@ namespace {
 
 TEST_F(LayoutChecks, FindLettersTooSmallToRead)
 {
+    kinds = {Fault::Tiny};
     const Case cases[] = {
         {"labels of 26 units", std::string(cleanLayout), {}},
         {"a text that shrinks to fit below the least size",

@@ -5,6 +5,7 @@ namespace {
 
 TEST_F(LayoutChecks, FindWhatTheBannerHides)
 {
+    kinds = {Fault::UnderBanner};
     constexpr std::string_view banner = R"(
 <Object name="AdBanner" anchor="stretch"><Object name="Strip" anchor="bottom-stretch" size="0 100">
   <Image sprite="ui/White" blocksTouches="true"/>

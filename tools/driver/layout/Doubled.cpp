@@ -1,14 +1,8 @@
 #include "driver/layout/Rules.h"
 
 namespace Harness::LayoutCheck {
-namespace {
 
-/// Copies of one text at least this opaque are two texts, and not a copy that fades as it grows.
-constexpr float solidOpacity = 0.9f;
-
-} // namespace
-
-/// Two solid copies of one text of one size, one over the other.
+/// One text drawn twice, one copy over the other or a few units from it.
 void FindDoubled(const Survey& survey, Report& report)
 {
     const auto& texts = survey.Texts();
@@ -18,9 +12,7 @@ void FindDoubled(const Survey& survey, Report& report)
             const DrawnText& above = texts[upper];
             const float least = tolerance / std::min(below.unit, above.unit);
             const Platform::Rect meeting = below.shownBounds.Intersection(above.shownBounds);
-            if (meeting.Width() >= least && meeting.Height() >= least && IsCopy(below, above) &&
-                below.opacity >= solidOpacity && above.opacity >= solidOpacity &&
-                std::abs(below.scale / above.scale - 1) < 0.05f)
+            if (meeting.Width() >= least && meeting.Height() >= least && IsDoubled(below, above))
                 report.Add(Fault::Doubled, above.Object(),
                            fmt::format("lies {:.0f}x{:.0f} units over a copy of it, {}", meeting.Width() * above.unit,
                                        meeting.Height() * above.unit, below.Object().Path()));

@@ -7,7 +7,7 @@ void FindOverlap(const Survey& survey, const DrawnText& lower, const DrawnText& 
 {
     const float least = tolerance / std::min(lower.unit, upper.unit);
     const Platform::Rect meeting = lower.shownBounds.Intersection(upper.shownBounds);
-    if (meeting.Width() < least || meeting.Height() < least || IsCopy(lower, upper))
+    if (meeting.Width() < least || meeting.Height() < least || IsCopy(lower, upper) || IsDoubled(lower, upper))
         return;
     Platform::Rect overlap;
     for (const Platform::Rect& below : lower.shown) {

@@ -8,6 +8,12 @@ namespace Harness::LayoutCheck {
 
 using Rule = void (*)(const Survey& survey, Report& report);
 
+struct KindOfFinding {
+    Rule rule;
+    /// Whether it is looked for only when every kind is asked for, until the content that it finds is mended.
+    bool isPending = false;
+};
+
 void FindOverflow(const Survey& survey, Report& report);
 void FindOffScreen(const Survey& survey, Report& report);
 void FindTiny(const Survey& survey, Report& report);
@@ -19,10 +25,36 @@ void FindLost(const Survey& survey, Report& report);
 void FindSquashed(const Survey& survey, Report& report);
 void FindDoubled(const Survey& survey, Report& report);
 void FindUnderBanner(const Survey& survey, Report& report);
+void FindCollide(const Survey& survey, Report& report);
+void FindOnPicture(const Survey& survey, Report& report);
+void FindPictureOffScreen(const Survey& survey, Report& report);
+void FindSeeThrough(const Survey& survey, Report& report);
+void FindSliced(const Survey& survey, Report& report);
+void FindLinesOverlap(const Survey& survey, Report& report);
+void FindFaint(const Survey& survey, Report& report);
 
-inline constexpr Rule rules[] = {
-    FindOverflow, FindOffScreen, FindTiny,     FindOverlap, FindCovered,     FindCut,
-    FindOutOfBox, FindLost,      FindSquashed, FindDoubled, FindUnderBanner,
+// One a line, so that a new kind adds one.
+// clang-format off
+inline constexpr KindOfFinding kinds[] = {
+    {FindOverflow},
+    {FindOffScreen},
+    {FindTiny},
+    {FindOverlap},
+    {FindCovered},
+    {FindCut},
+    {FindOutOfBox},
+    {FindLost},
+    {FindSquashed},
+    {FindDoubled},
+    {FindUnderBanner},
+    {FindCollide, true},
+    {FindOnPicture, true},
+    {FindPictureOffScreen, true},
+    {FindSeeThrough, true},
+    {FindSliced, true},
+    {FindLinesOverlap, true},
+    {FindFaint, true},
 };
+// clang-format on
 
 } // namespace Harness::LayoutCheck

@@ -2,6 +2,7 @@
 
 #include "battle/stage/ui/BattleBanners.h"
 #include "battle/stage/ui/BattleUIEffect.h"
+#include "core/scenes/ScreenServices.h"
 #include "core/ui/Ticker.h"
 #include "driver/Widgets.h"
 #include "platform/system/Screen.h"
@@ -78,6 +79,17 @@ bool IsCopy(const DrawnText& lower, const DrawnText& upper)
            glm::distance(lower.shownBounds.Center(), upper.shownBounds.Center()) * upper.unit < tolerance;
 }
 
+bool IsDoubled(const DrawnText& lower, const DrawnText& upper)
+{
+    /// Copies of one text at least this opaque are two texts, and not a copy that fades as it grows.
+    constexpr float solidOpacity = 0.9f;
+    /// Copies further apart than this, in reference units, read as two texts that happen to say the same.
+    constexpr float fewUnits = 8;
+    return lower.text->GetText() == upper.text->GetText() && lower.opacity >= solidOpacity &&
+           upper.opacity >= solidOpacity && std::abs(lower.scale / upper.scale - 1) < 0.05f &&
+           glm::distance(lower.shownBounds.Center(), upper.shownBounds.Center()) * upper.unit <= fewUnits;
+}
+
 Rect DrawnPiece::SharesOver(const Rect& where) const
 {
     Vector2 from = (where.min - whole.min) / whole.Size();
@@ -107,6 +119,23 @@ float DrawnImage::OpacityOver(const Rect& where) const
             painted += both.Width() * both.Height() * OpacityOver(piece, both);
     }
     return where.IsEmpty() ? 0 : painted / (where.Width() * where.Height());
+}
+
+Color DrawnImage::ColorOver(const Rect& where) const
+{
+    Vector4 painted(0);
+    for (const DrawnPiece& piece : pieces) {
+        if (const Rect both = piece.shown.Intersection(where); !both.IsEmpty() && isSolid) {
+            const Rect shares = piece.SharesOver(both);
+            const Color color = image->sprite->MeanColor(shares) * tint;
+            const float opacity = tint.a * image->sprite->Opacity(shares);
+            painted += both.Width() * both.Height() * opacity * Vector4(color.r, color.g, color.b, 1);
+        }
+    }
+    if (painted.w <= 0)
+        return Color::Clear();
+    return {painted.x / painted.w, painted.y / painted.w, painted.z / painted.w,
+            painted.w / (where.Width() * where.Height())};
 }
 
 const GameObject& ShownControl::Object() const
@@ -164,12 +193,22 @@ std::vector<const MaskArea*> Survey::MasksAbove(const GameObject& object) const
     return found;
 }
 
+/// What a graphic's pixels are multiplied by: its colour, under its gradient on average.
+static Color ShadeOf(const Graphic& graphic)
+{
+    if (!graphic.gradient)
+        return graphic.color;
+    const auto& [top, bottom] = *graphic.gradient;
+    return graphic.color * Color::From((top.ToVector() + bottom.ToVector()) / 2.0f);
+}
+
 void Survey::AddImage(const Image& image, const Surface& surface, size_t canvas)
 {
     const float opacity = image.color.a * surface.tint.a;
     if (!image.sprite || opacity <= 0)
         return;
     DrawnImage drawn{&image, drawings, canvas, {}, {}, opacity, !image.additive && image.fillAmount >= 1};
+    drawn.tint = ShadeOf(image) * surface.tint;
     // A turned picture is left out, since the rectangle around it is not what it paints.
     if (!IsUpright(surface.placement))
         drawn.isSolid = false;
@@ -200,20 +239,25 @@ void Survey::AddText(Text& text, const Surface& surface, size_t canvas)
                     1 / surface.canvasScale,
                     glm::length(placement.up) / surface.canvasScale,
                     SqueezeOf(placement),
-                    opacity};
+                    opacity,
+                    surface.tint};
     const auto masksAbove = MasksAbove(text.Object());
     const bool isTicker = text.Object().GetComponentInParent<Sorvanta::Ticker>() != nullptr;
+    const auto lines = layout.Lines();
+    size_t line = 0;
     text.PlaceLetters(surface.rect, 0, [&](size_t index, Vector2 pen) {
+        while (line + 1 < lines.size() && index >= lines[line].end)
+            ++line;
         const Letter& letter = layout.Letters()[index];
         const float size = layout.FontSize() * letter.scale;
         if (const Rect ink = InkOf(letter); !ink.IsEmpty())
-            AddLetter(drawn, surface, {pen + ink.min * size, pen + ink.max * size}, size, masksAbove, isTicker);
+            AddLetter(drawn, surface, {pen + ink.min * size, pen + ink.max * size}, size, line, masksAbove, isTicker);
     });
     if (!drawn.shownBounds.Intersection(Screen::Current().Area()).IsEmpty())
         texts.push_back(std::move(drawn));
 }
 
-void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink, float size,
+void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink, float size, size_t line,
                        const std::vector<const MaskArea*>& masksAbove, bool isTicker)
 {
     drawn.inkHere = Union(drawn.inkHere, ink);
@@ -222,6 +266,8 @@ void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink
                                placement.ToScreen(ink.max), placement.ToScreen({ink.min.x, ink.max.y})};
     float cut = 0;
     const GameObject* cutBy = nullptr;
+    float slice = 0;
+    const GameObject* slicedBy = nullptr;
     for (const MaskArea* mask : masksAbove) {
         for (const HalfPlane& edge : mask->edges) {
             const float length = glm::length(edge.normal);
@@ -235,18 +281,28 @@ void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink
                 cut = -least;
                 cutBy = mask->object;
             }
+            if (-least > slice && mask->isScrollEdge) {
+                slice = -least;
+                slicedBy = mask->object;
+            }
         }
     }
     const Rect shown = placement.Bounds(ink).Intersection(surface.visibleBounds);
     if (shown.IsEmpty())
         return;
-    if (const Rect onScreen = shown.Intersection(Screen::Current().Area()); !onScreen.IsEmpty())
+    if (const Rect onScreen = shown.Intersection(Screen::Current().Area()); !onScreen.IsEmpty()) {
         drawn.shown.push_back(onScreen);
+        drawn.lineOfShown.push_back(line);
+    }
     drawn.shownBounds = Union(drawn.shownBounds, shown);
     drawn.smallestLetter = std::min(drawn.smallestLetter, size * drawn.scale);
     if (cut > drawn.deepestCut) {
         drawn.deepestCut = cut;
         drawn.cutBy = cutBy;
+    }
+    if (slice > drawn.deepestSlice) {
+        drawn.deepestSlice = slice;
+        drawn.slicedBy = slicedBy;
     }
 }
 
@@ -362,9 +418,62 @@ std::optional<ControlCover> Survey::CoverOf(const ShownControl& shown) const
     return std::nullopt;
 }
 
+void Footing::Add(const Rect& cell, bool isOn)
+{
+    (isOn ? on : off) += cell.Width() * cell.Height();
+    if (isOn)
+        onArea = Union(onArea, cell);
+}
+
+bool Survey::Paints(const DrawnImage& image, const Rect& where)
+{
+    return image.OpacityOver(where) >= coverOpacity;
+}
+
+std::vector<Rect> Survey::CellsOf(const Rect& where, float cell)
+{
+    constexpr float mostAlongASide = 12;
+    const glm::ivec2 count = glm::clamp(glm::ceil(where.Size() / cell), Vector2(1), Vector2(mostAlongASide));
+    const Vector2 size = where.Size() / Vector2(count);
+    std::vector<Rect> cells;
+    for (int y = 0; y < count.y; ++y) {
+        for (int x = 0; x < count.x; ++x) {
+            const Vector2 min = where.min + size * Vector2(x, y);
+            cells.push_back({min, min + size});
+        }
+    }
+    return cells;
+}
+
+Footing Survey::FootingOn(const DrawnImage& image, std::span<const Rect> parts, float cell)
+{
+    Footing footing;
+    for (const Rect& part : parts) {
+        for (const Rect& piece : CellsOf(part, cell))
+            footing.Add(piece, Paints(image, piece));
+    }
+    return footing;
+}
+
 bool Survey::IsMeantToLieOver(const DrawnText& text)
 {
-    return IsEffect(text.Object()) || text.Object().GetComponentInParent<Sorvanta::BattleBanner>();
+    return IsMeantToLieOver(text.Object());
+}
+
+bool Survey::IsMeantToLieOver(const GameObject& object)
+{
+    return IsEffect(object) || object.GetComponentInParent<Sorvanta::BattleBanner>();
+}
+
+bool Survey::IsLetterBox(const GameObject& object)
+{
+    return object.GetComponentInParent<CommonLibrary::LetterBoxManager>() != nullptr;
+}
+
+bool Survey::IsBackground(const DrawnImage& image) const
+{
+    const Rect column = Column(image.canvas);
+    return image.area.Width() >= column.Width() || image.area.Height() >= column.Height();
 }
 
 bool Survey::IsEffect(const GameObject& object)

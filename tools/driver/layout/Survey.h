@@ -8,6 +8,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -57,15 +58,22 @@ struct DrawnText {
     /// How wide its letters are drawn, as a share of their height's scale.
     float squeeze;
     float opacity;
+    /// What its letters' colours are multiplied by: its canvas groups' tint.
+    Platform::Color tint;
     Platform::Rect inkHere;
     /// Of the letters that the masks above them let show, clipped to the screen.
     std::vector<Platform::Rect> shown;
+    /// The line of each of them, from 0.
+    std::vector<size_t> lineOfShown;
     /// Around them all, not clipped to the screen.
     Platform::Rect shownBounds;
     float smallestLetter = std::numeric_limits<float>::infinity();
     /// The most that a mask cuts from a letter that it lets show in part, in screen pixels.
     float deepestCut = 0;
     const Platform::GameObject* cutBy = nullptr;
+    /// The most that the window of a scroll list cuts from a letter that it lets show in part, in screen pixels.
+    float deepestSlice = 0;
+    const Platform::GameObject* slicedBy = nullptr;
 
     const Platform::GameObject& Object() const;
 };
@@ -73,6 +81,9 @@ struct DrawnText {
 /// Whether two texts say the same in the same place: a copy that grows and fades over a text is an effect of its
 /// own, but two solid copies are drawn twice.
 bool IsCopy(const DrawnText& lower, const DrawnText& upper);
+/// Whether two texts are one text drawn twice: solid copies of one size a few units apart at most, whichever copy
+/// belongs to whom.
+bool IsDoubled(const DrawnText& lower, const DrawnText& upper);
 
 /// A part of a picture as it is drawn, with the part of its sprite that it shows.
 struct DrawnPiece {
@@ -101,12 +112,17 @@ struct DrawnImage {
     bool isSolid;
     /// How opaque it is on average over its area.
     float meanOpacity = 0;
+    /// What its pixels are multiplied by: its colour under its gradient, and its canvas groups' tint. The gradient
+    /// counts only in the colours read of it.
+    Platform::Color tint;
 
     const Platform::GameObject& Object() const;
     /// How opaque its piece is over a part of the screen that lies within it, from 0 to 1.
     float OpacityOver(const DrawnPiece& piece, const Platform::Rect& where) const;
     /// How opaque it is on average over a part of the screen.
     float OpacityOver(const Platform::Rect& where) const;
+    /// The mean colour of what it paints over a part of the screen, with how opaque it is there on average.
+    Platform::Color ColorOver(const Platform::Rect& where) const;
 };
 
 struct ShownControl {
@@ -132,6 +148,16 @@ struct Layer {
     size_t canvas;
 };
 
+/// How much of some parts of the screen lies where a picture paints, and how much off it, in square screen pixels.
+struct Footing {
+    float on = 0;
+    float off = 0;
+    /// Around the parts that lie on it.
+    Platform::Rect onArea;
+
+    void Add(const Platform::Rect& cell, bool isOn);
+};
+
 /// A picture from another layer that lies over a control, such as a toast or an effect.
 struct ControlCover {
     const DrawnImage* image;
@@ -147,6 +173,7 @@ public:
     const std::vector<DrawnText>& Texts() const { return texts; }
     const std::vector<DrawnImage>& Images() const { return images; }
     const std::vector<ShownControl>& Controls() const { return controls; }
+    const std::vector<Layer>& Layers() const { return layers; }
 
     /// The part of the screen that a canvas may use: the game's column on a wide screen.
     Platform::Rect Column(size_t canvas) const;
@@ -172,10 +199,23 @@ public:
     /// The first picture that another layer draws over a control, in part.
     std::optional<ControlCover> CoverOf(const ShownControl& shown) const;
 
+    /// Whether a picture paints a part of the screen at least `coverOpacity` opaque.
+    static bool Paints(const DrawnImage& image, const Platform::Rect& where);
+    /// Where the parts lie on what a picture paints and where off it, read in cells about `cell` pixels wide.
+    static Footing FootingOn(const DrawnImage& image, std::span<const Platform::Rect> parts, float cell);
+    /// The cells of a part of the screen, about `cell` pixels wide and at most a dozen along a side.
+    static std::vector<Platform::Rect> CellsOf(const Platform::Rect& where, float cell);
+
     /// A pop-up or a banner of the battle floats over the stage for a moment, and belongs to no plate or button
     /// that it passes.
     static bool IsMeantToLieOver(const DrawnText& text);
+    static bool IsMeantToLieOver(const Platform::GameObject& object);
     static bool IsEffect(const Platform::GameObject& object);
+    /// The art of the bars on either side of the game's column on a wide screen.
+    static bool IsLetterBox(const Platform::GameObject& object);
+    /// Whether a picture spans the whole width or the whole height of its column, as a backdrop, a band or a bar
+    /// does: the ground on which the rest is drawn.
+    bool IsBackground(const DrawnImage& image) const;
 
 private:
     void Visit(Platform::Widget& widget, const Platform::Surface& surface, size_t canvas);
@@ -185,7 +225,7 @@ private:
     void AddImage(const Platform::Image& image, const Platform::Surface& surface, size_t canvas);
     void AddText(Platform::Text& text, const Platform::Surface& surface, size_t canvas);
     static void AddLetter(DrawnText& drawn, const Platform::Surface& surface, const Platform::Rect& ink, float size,
-                          const std::vector<const MaskArea*>& masksAbove, bool isTicker);
+                          size_t line, const std::vector<const MaskArea*>& masksAbove, bool isTicker);
     void FindFaces();
     void FindLayers();
 
