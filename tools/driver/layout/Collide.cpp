@@ -33,7 +33,7 @@ bool IsOpaqueAt(const DrawnImage& image, const Rect& where)
 /// A picture that paints all of its rectangle, so that whatever lies within it lies on it.
 bool PaintsWhole(const DrawnImage& image)
 {
-    return image.pieces.size() == 1 && image.image->sprite->IsOpaque() && image.opacity >= coverOpacity;
+    return image.pieces.size() == 1 && image.image->sprite->IsOpaque() && image.opacity >= opaque;
 }
 
 /// Whether the upper picture paints any of its area outside a part of the screen.
