@@ -24,6 +24,11 @@ TEST_F(LayoutChecks, FindLettersThatStandOutTooLittle)
             <Object name="Warmth" anchor="stretch"><Image sprite="ui/White" gradient="#FFB54708 #FFB54738"/></Object>
             <Object name="Caption" size="300 40"><Text text="購入する" fontSize="26"/></Object></Object>)",
          {}},
+        {"a dark label on a light pill",
+         R"(<Object name="Toast" size="200 36"><Image sprite="ui/Pill" color="#6FD58A"/>
+            <Object name="Icon" position="-70 0" size="28 28"><Image sprite="ui/White" color="#171A33"/></Object>
+            <Object name="Caption" size="120 36"><Text text="Saved" fontSize="22" color="#171A33"/></Object></Object>)",
+         {}},
         {"a label over nothing that is known", std::string(label), {}},
     };
     ExpectFaults(cases);

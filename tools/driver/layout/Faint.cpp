@@ -13,6 +13,8 @@ using namespace Platform;
 constexpr float leastContrast = 3;
 /// Behind letters that pictures cover less than this, what shows is not known.
 constexpr float knownBehind = 0.9f;
+/// Letters whose group is clearer than this are fading in or out, and faint only for the moment.
+constexpr float solidGroup = 0.9f;
 
 /// The relative luminance of a colour on the screen.
 float LuminanceOf(const Color& color)
@@ -77,14 +79,15 @@ float LeastContrastOf(const DrawnText& drawn, const Color& behind)
 } // namespace
 
 /// Letters whose contrast with what lies behind them is below the large-text level of 3:1. An inactive control's
-/// letters are dimmed on purpose, as is a copy of a text that fades over it; letters over the stage or over pictures
-/// that do not cover them are left out, since what lies behind them is not known.
+/// letters are dimmed on purpose, as is a copy of a text that fades over it, and a group that fades in or out is faint
+/// only for the moment; letters over the stage or over pictures that do not cover them are left out, since what lies
+/// behind them is not known.
 void FindFaint(const Survey& survey, Report& report)
 {
     for (const DrawnText& drawn : survey.Texts()) {
         const Control* control = drawn.Object().GetComponentInParent<Control>();
         const auto isEcho = [&](const DrawnText& other) { return &other != &drawn && IsCopy(other, drawn); };
-        if ((control && !control->IsInteractable()) || Survey::IsMeantToLieOver(drawn) ||
+        if ((control && !control->IsInteractable()) || Survey::IsMeantToLieOver(drawn) || drawn.tint.a < solidGroup ||
             std::ranges::any_of(survey.Texts(), isEcho))
             continue;
         const Color behind = BehindOf(survey, drawn);
