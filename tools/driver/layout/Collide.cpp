@@ -69,14 +69,17 @@ std::optional<Rect> ClashOf(std::span<const DrawnImage* const> between, const Dr
     if (meeting.Width() < cell || meeting.Height() < cell || Encloses(upper.area, lower.area) ||
         size(meeting) * 2 >= size(lower.area) || (Encloses(lower.area, upper.area) && PaintsWhole(lower)))
         return std::nullopt;
-    const auto shows = [&](const Rect& piece) {
-        return IsOpaqueAt(lower, piece) &&
-               std::ranges::none_of(between, [&](const DrawnImage* image) { return IsOpaqueAt(*image, piece); });
+    const auto isHidden = [&](const Rect& piece) {
+        return std::ranges::any_of(between, [&](const DrawnImage* image) { return IsOpaqueAt(*image, piece); });
     };
     Footing footing;
     for (const Rect& piece : Survey::CellsOf(meeting, cell)) {
-        if (IsOpaqueAt(upper, piece))
-            footing.Add(piece, shows(piece));
+        if (!IsOpaqueAt(upper, piece))
+            continue;
+        if (!IsOpaqueAt(lower, piece))
+            footing.Add(piece, false);
+        else if (!isHidden(piece))
+            footing.Add(piece, true);
     }
     const bool isAcross = footing.off > 0 || PaintsOutside(upper, meeting, cell);
     if (footing.on * unit * unit < leastClash || !isAcross)
