@@ -7,6 +7,7 @@
 #include "platform/system/Jobs.h"
 #include "platform/ui/drawing/Painter.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -23,6 +24,9 @@ constexpr int opacityCells = 32;
 constexpr int colorCells = 8;
 /// The file beside a folder's pictures that gives their borders and scales.
 constexpr std::string_view sidecarName = "sprites";
+
+/// Set by a tool before it loads pictures, and read by the threads that decode them.
+std::atomic<bool> keepsMapsForChecks = false;
 
 struct SidecarEntry {
     static void Describe(Fields<SidecarEntry>& fields)
@@ -137,10 +141,14 @@ struct Sprite::Pixels {
         }
         // The pixel around the ink keeps its soft edge under filtering.
         ink = Rect{(inked.min - 1.0f) / size, (inked.max + 1.0f) / size}.Intersection({{0, 0}, {1, 1}});
-        isHollow =
-            IsClear(Vector2(middle.min.x, 1 - middle.max.y) * size, Vector2(middle.max.x, 1 - middle.min.y) * size);
-        MapOpacity();
-        MapColors();
+        // The borders come in shares of the size, which seldom give back whole pixels exactly: a cut truncated to
+        // 9.9999 would take in a row of the border.
+        const auto pixelAt = [&](Vector2 shares) { return Vector2Int(glm::round(shares * size)); };
+        isHollow = IsClear(pixelAt({middle.min.x, 1 - middle.max.y}), pixelAt({middle.max.x, 1 - middle.min.y}));
+        if (keepsMapsForChecks) {
+            MapOpacity();
+            MapColors();
+        }
         // Made with the decoding, off the main thread, so that a first draw only copies the level it shows.
         for (int level = 1; level <= mostHalvings; ++level)
             levels[level].picture = Halved(levels[level - 1].picture);
@@ -175,10 +183,13 @@ struct Sprite::Pixels {
     }
 
     /// The mean alpha of each cell of a grid over the picture, from the bottom row up. A picture smaller than the
-    /// grid gives each cell the pixel that it lies in.
+    /// grid gives each cell the pixel that it lies in; one with no pixels is clear.
     void MapOpacity()
     {
         const Bitmap& whole = levels[0].picture;
+        opacityMap = std::make_unique<OpacityMap>();
+        if (whole.width == 0 || whole.height == 0)
+            return;
         const auto span = [](int cell, int length) {
             const int first = cell * length / opacityCells;
             return std::pair(first, std::max(first + 1, (cell + 1) * length / opacityCells));
@@ -192,7 +203,7 @@ struct Sprite::Pixels {
                     for (int x = left; x < right; ++x)
                         sum += whole.At(x, whole.height - 1 - y).a;
                 }
-                opacityMap[static_cast<size_t>(row * opacityCells + column)] =
+                (*opacityMap)[static_cast<size_t>(row * opacityCells + column)] =
                     static_cast<std::uint8_t>(sum / static_cast<std::uint32_t>((top - bottom) * (right - left)));
             }
         }
@@ -210,7 +221,7 @@ struct Sprite::Pixels {
                 const Rect cell{{float(column), float(row)}, {column + 1.0f, row + 1.0f}};
                 const Rect both = cell.Intersection(grid);
                 const float share = std::max(both.Width(), 0.0f) * std::max(both.Height(), 0.0f);
-                weighed += share * opacityMap[static_cast<size_t>(row * opacityCells + column)];
+                weighed += share * (*opacityMap)[static_cast<size_t>(row * opacityCells + column)];
                 area += share;
             }
         }
@@ -221,23 +232,26 @@ struct Sprite::Pixels {
     void MapColors()
     {
         const Bitmap& whole = levels[0].picture;
+        colorMap = std::make_unique<ColorMap>();
         if (whole.width == 0 || whole.height == 0)
             return;
         for (int y = 0; y < whole.height; ++y) {
             const int row = (whole.height - 1 - y) * colorCells / whole.height;
             for (int x = 0; x < whole.width; ++x) {
                 const Pixel pixel = whole.At(x, y);
-                Color& cell = colorMap[static_cast<size_t>(row * colorCells + x * colorCells / whole.width)];
+                Color& cell = (*colorMap)[static_cast<size_t>(row * colorCells + x * colorCells / whole.width)];
                 cell = {cell.r + pixel.r, cell.g + pixel.g, cell.b + pixel.b, cell.a + pixel.a};
             }
         }
         const float pixelsPerCell = float(whole.width) * float(whole.height) / (colorCells * colorCells) * opaque;
-        for (Color& cell : colorMap)
+        for (Color& cell : *colorMap)
             cell = {cell.r / pixelsPerCell, cell.g / pixelsPerCell, cell.b / pixelsPerCell, cell.a / pixelsPerCell};
     }
 
     Color MeanColor(const Rect& shares) const
     {
+        if (!colorMap)
+            return Color::Clear();
         const Rect grid{glm::clamp(shares.min, 0.0f, 1.0f) * float(colorCells),
                         glm::clamp(shares.max, 0.0f, 1.0f) * float(colorCells)};
         Vector4 weighed(0);
@@ -246,18 +260,23 @@ struct Sprite::Pixels {
                  ++column) {
                 const Rect both = Rect{{float(column), float(row)}, {column + 1.0f, row + 1.0f}}.Intersection(grid);
                 weighed += std::max(both.Width(), 0.0f) * std::max(both.Height(), 0.0f) *
-                           colorMap[static_cast<size_t>(row * colorCells + column)].ToVector();
+                           (*colorMap)[static_cast<size_t>(row * colorCells + column)].ToVector();
             }
         }
         return weighed.w > 0 ? Color{weighed.x / weighed.w, weighed.y / weighed.w, weighed.z / weighed.w, 1}
                              : Color::Clear();
     }
 
+    using OpacityMap = std::array<std::uint8_t, opacityCells * opacityCells>;
+    using ColorMap = std::array<Color, colorCells * colorCells>;
+
     Rect ink;
     bool isOpaque = true;
     bool isHollow = false;
-    std::array<std::uint8_t, opacityCells * opacityCells> opacityMap{};
-    std::array<Color, colorCells * colorCells> colorMap{};
+    /// Only where a tool has asked for the maps.
+    std::unique_ptr<OpacityMap> opacityMap;
+    std::atomic<bool> isMapMissingLogged = false;
+    std::unique_ptr<ColorMap> colorMap;
     std::array<Level, mostHalvings + 1> levels;
 };
 
@@ -305,9 +324,19 @@ bool Sprite::IsHollow() const
     return Decoded().isHollow;
 }
 
+void Sprite::KeepMapsForChecks(bool keep)
+{
+    keepsMapsForChecks = keep;
+}
+
 float Sprite::Opacity(const Rect& shares) const
 {
-    return Decoded().Opacity(shares);
+    Pixels& decoded = Decoded();
+    if (decoded.opacityMap)
+        return decoded.Opacity(shares);
+    if (!decoded.isMapMissingLogged.exchange(true))
+        Log::Error("{}: its opacity is read, but no map of it was asked for before it was decoded", path);
+    return 1;
 }
 
 Color Sprite::MeanColor(const Rect& shares) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/LayoutCheck.h"
+#include "platform/ui/Sprite.h"
 #include "support/UiFixture.h"
 
 #include <gmock/gmock.h>
@@ -37,7 +38,11 @@ constexpr std::string_view veil =
 
 class LayoutChecks : public Platform::UiFixture {
 protected:
-    LayoutChecks() { LookForEveryKind(true); }
+    LayoutChecks()
+    {
+        Platform::Sprite::KeepMapsForChecks(true);
+        LookForEveryKind(true);
+    }
 
     /// The faults, each with the name of the object at fault, once the layers are shown.
     Faults FaultsOf(const Layers& layers)

@@ -7,10 +7,9 @@ namespace {
 using namespace Platform;
 
 /// Whether the window of a list ends in a hard edge, where a soft one would fade its content out as more to come.
-bool HasHardEdge(const ScrollView& /*list*/)
+bool HasHardEdge(const ScrollView& list)
 {
-    // A window's edge is always hard as yet: this is where a soft one is to be told apart.
-    return true;
+    return list.softEdge <= 0;
 }
 
 } // namespace

@@ -75,6 +75,8 @@ private:
 
     void AddToAtlas(const Bitmap& picture, AtlasSlot& slot);
     void Append(Polygon& polygon, const Surface& surface, const Brush& brush);
+    /// Appends the polygon, less opaque where the fades reach it.
+    void AppendFaded(Polygon& polygon, const Surface& surface, const Brush& brush, std::span<const HalfPlane> fades);
     void Forget();
 
     Asset<Shader> plainShader;
