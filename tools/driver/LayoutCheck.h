@@ -28,10 +28,24 @@ NAMED_ENUM(Fault,
            Lost,
            /// Its letters are drawn narrower than their height allows.
            Squashed,
-           /// It is drawn twice, one copy over the other.
+           /// It is drawn twice, one copy over the other or a few units from it.
            Doubled,
            /// A text or a control that can be tapped reaches under the bottom banner.
-           UnderBanner);
+           UnderBanner,
+           /// A picture lies across part of another, both painted where they meet.
+           Collide,
+           /// Its letters lie in part on a picture drawn before them that is not their backdrop.
+           OnPicture,
+           /// A picture's painted part runs past the edge of the screen, or of the game's column on a wide one.
+           PictureOffScreen,
+           /// A popup's window lets what lies beneath show through.
+           SeeThrough,
+           /// The hard edge of a list's window slices its letters while the list rests at its start.
+           Sliced,
+           /// The letters of one of its lines lie over those of the next.
+           LinesOverlap,
+           /// Its letters stand out too little from what lies behind them.
+           Faint);
 
 /// Letters smaller than this, in units of the reference screen, are too small.
 constexpr float smallestFontSize = 20;
@@ -46,8 +60,12 @@ struct Finding {
     bool operator==(const Finding&) const = default;
 };
 
-/// What is wrong with the layout of everything that is shown now, by the order in which it is drawn.
+/// What is wrong with the layout of everything that is shown now, kind by kind and by the order in which it is drawn.
 std::vector<Finding> Inspect();
+
+/// Whether `Inspect` looks for every kind of finding, or leaves out the newest until the content that they find is
+/// mended.
+void LookForEveryKind(bool every);
 
 /// "Overlap Home/Menu/Label: lies 6x12 units over Home/Quest/Label".
 std::string Describe(const Finding& finding);

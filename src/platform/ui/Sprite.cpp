@@ -20,6 +20,8 @@ constexpr int mostHalvings = 3;
 constexpr int opaque = 255;
 /// The columns and rows of the coarse map of a sprite's opacity.
 constexpr int opacityCells = 32;
+/// The columns and rows of the coarser map of its colours.
+constexpr int colorCells = 8;
 /// The file beside a folder's pictures that gives their borders and scales.
 constexpr std::string_view sidecarName = "sprites";
 
@@ -151,8 +153,10 @@ struct Sprite::Pixels {
         // 9.9999 would take in a row of the border.
         const auto pixelAt = [&](Vector2 shares) { return Vector2Int(glm::round(shares * size)); };
         isHollow = IsClear(pixelAt({middle.min.x, 1 - middle.max.y}), pixelAt({middle.max.x, 1 - middle.min.y}));
-        if (keepsMapsForChecks)
+        if (keepsMapsForChecks) {
             MapOpacity();
+            MapColors();
+        }
         // Made with the decoding, off the main thread, so that a first draw only copies the level it shows.
         for (int level = 1; level <= mostHalvings; ++level)
             levels[level].picture = Halved(levels[level - 1].picture);
@@ -230,7 +234,47 @@ struct Sprite::Pixels {
         return area > 0 ? weighed / area / opaque : 0;
     }
 
+    /// The mean of the premultiplied pixels of each cell of a grid over the picture, from the bottom row up.
+    void MapColors()
+    {
+        const Bitmap& whole = levels[0].picture;
+        colorMap = std::make_unique<ColorMap>();
+        if (whole.width == 0 || whole.height == 0)
+            return;
+        for (int y = 0; y < whole.height; ++y) {
+            const int row = (whole.height - 1 - y) * colorCells / whole.height;
+            for (int x = 0; x < whole.width; ++x) {
+                const Pixel pixel = whole.At(x, y);
+                Color& cell = (*colorMap)[static_cast<size_t>(row * colorCells + x * colorCells / whole.width)];
+                cell = {cell.r + pixel.r, cell.g + pixel.g, cell.b + pixel.b, cell.a + pixel.a};
+            }
+        }
+        const float pixelsPerCell = float(whole.width) * float(whole.height) / (colorCells * colorCells) * opaque;
+        for (Color& cell : *colorMap)
+            cell = {cell.r / pixelsPerCell, cell.g / pixelsPerCell, cell.b / pixelsPerCell, cell.a / pixelsPerCell};
+    }
+
+    Color MeanColor(const Rect& shares) const
+    {
+        if (!colorMap)
+            return Color::Clear();
+        const Rect grid{glm::clamp(shares.min, 0.0f, 1.0f) * float(colorCells),
+                        glm::clamp(shares.max, 0.0f, 1.0f) * float(colorCells)};
+        Vector4 weighed(0);
+        for (int row = std::max(0, int(grid.min.y)); row < std::min(colorCells, int(std::ceil(grid.max.y))); ++row) {
+            for (int column = std::max(0, int(grid.min.x)); column < std::min(colorCells, int(std::ceil(grid.max.x)));
+                 ++column) {
+                const Rect both = Rect{{float(column), float(row)}, {column + 1.0f, row + 1.0f}}.Intersection(grid);
+                weighed += std::max(both.Width(), 0.0f) * std::max(both.Height(), 0.0f) *
+                           (*colorMap)[static_cast<size_t>(row * colorCells + column)].ToVector();
+            }
+        }
+        return weighed.w > 0 ? Color{weighed.x / weighed.w, weighed.y / weighed.w, weighed.z / weighed.w, 1}
+                             : Color::Clear();
+    }
+
     using OpacityMap = std::array<std::uint8_t, opacityCells * opacityCells>;
+    using ColorMap = std::array<Color, colorCells * colorCells>;
 
     Rect ink;
     bool isOpaque = true;
@@ -238,6 +282,7 @@ struct Sprite::Pixels {
     /// Only where a tool has asked for the maps.
     std::unique_ptr<OpacityMap> opacityMap;
     std::atomic<bool> isMapMissingLogged = false;
+    std::unique_ptr<ColorMap> colorMap;
     std::array<Level, mostHalvings + 1> levels;
 };
 
@@ -298,6 +343,11 @@ float Sprite::Opacity(const Rect& shares) const
     if (!decoded.isMapMissingLogged.exchange(true))
         Log::Error("{}: its opacity is read, but no map of it was asked for before it was decoded", path);
     return 1;
+}
+
+Color Sprite::MeanColor(const Rect& shares) const
+{
+    return Decoded().MeanColor(shares);
 }
 
 TextureArea Sprite::Area(Painter& painter, float screenPixelsPerUnit) const

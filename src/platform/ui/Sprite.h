@@ -45,6 +45,9 @@ public:
     /// How opaque it is on average over a part of it, in shares of its size, from 0 to 1; read from a coarse map. A
     /// picture decoded before the maps were asked for logs an error and reads as opaque.
     float Opacity(const Rect& shares) const;
+    /// The mean colour of its painted pixels over a part of it, in shares of its size, read from a coarser map; clear
+    /// where nothing is painted.
+    Color MeanColor(const Rect& shares) const;
     /// The picture, halved as often as suits showing each of its units as `screenPixelsPerUnit` pixels.
     TextureArea Area(Painter& painter, float screenPixelsPerUnit) const;
 

@@ -117,6 +117,7 @@ int RunTour(Arguments arguments)
     if (arguments.empty())
         throw Harness::PlayFailure("there is no folder for the pictures");
     const std::filesystem::path root(arguments[0]);
+    Harness::LayoutCheck::LookForEveryKind(std::ranges::count(arguments, "every-kind") > 0);
     std::filesystem::create_directories(root);
     std::ofstream lines(root / "lines.tsv");
     size_t errorCount = 0;

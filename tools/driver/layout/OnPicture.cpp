@@ -1,0 +1,41 @@
+#include "driver/layout/Rules.h"
+
+namespace Harness::LayoutCheck {
+namespace {
+
+using namespace Platform;
+
+/// The size of the cells in which letters are laid on a picture, in reference units.
+constexpr float cellUnits = 5;
+/// Letters that lie on a picture over less than this, in square reference units, only touch it.
+constexpr float leastOn = 9;
+
+} // namespace
+
+/// Letters that lie in part on a picture drawn before them that is not their backdrop, such as an icon beside a label
+/// or a disc under a name. The backdrop is the latest picture that all the letters lie on; what lies below it is
+/// hidden.
+void FindOnPicture(const Survey& survey, Report& report)
+{
+    const auto& images = survey.Images();
+    for (const DrawnText& drawn : survey.Texts()) {
+        if (Survey::IsMeantToLieOver(drawn) || drawn.shown.empty())
+            continue;
+        const float cell = cellUnits / drawn.unit;
+        for (auto image = images.rbegin(); image != images.rend(); ++image) {
+            if (image->drawing > drawn.drawing || !image->isSolid || survey.IsBanner(*image) ||
+                Survey::IsEffect(image->Object()) || image->area.Intersection(drawn.shownBounds).IsEmpty())
+                continue;
+            const Footing footing = Survey::FootingOn(*image, drawn.shown, cell);
+            if (footing.off == 0)
+                break;
+            if (footing.on * drawn.unit * drawn.unit >= leastOn)
+                report.Add(Fault::OnPicture, drawn.Object(),
+                           fmt::format("lies {:.0f}x{:.0f} units on the picture of {}, which is not its backdrop",
+                                       footing.onArea.Width() * drawn.unit, footing.onArea.Height() * drawn.unit,
+                                       image->Object().Path()));
+        }
+    }
+}
+
+} // namespace Harness::LayoutCheck
