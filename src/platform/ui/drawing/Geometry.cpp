@@ -4,10 +4,17 @@ namespace Platform {
 namespace {
 
 constexpr float uprightTolerance = 0.002f;
+/// An axis that leans less than this off a row or column runs a pixel aside only over a thousand.
+constexpr float slantTolerance = 0.001f;
 
 float Cross(Vector2 a, Vector2 b)
 {
     return a.x * b.y - a.y * b.x;
+}
+
+bool Leans(Vector2 way)
+{
+    return std::min(std::abs(way.x), std::abs(way.y)) > slantTolerance * (std::abs(way.x) + std::abs(way.y));
 }
 
 Corner Between(const Corner& from, const Corner& to, float t)
@@ -35,13 +42,23 @@ bool Placement::IsUprightAt(float scale) const
     return std::abs(right.x - scale) + std::abs(up.y - scale) + std::abs(right.y) + std::abs(up.x) < uprightTolerance;
 }
 
+bool Placement::IsSlanted() const
+{
+    return Leans(right) || Leans(up);
+}
+
 HalfPlane HalfPlane::LeftOf(Vector2 from, Vector2 to)
 {
     const Vector2 normal(from.y - to.y, to.x - from.x);
     return {normal, glm::dot(normal, from)};
 }
 
-Polygon::Polygon(const Rect& rect, const Rect& uv, Color bottom, Color top) : count(4)
+bool HalfPlane::IsSlanted() const
+{
+    return Leans(normal);
+}
+
+Polygon::Polygon(const Rect& rect, const Rect& uv, Color bottom, Color top) : count(4), outline(rect)
 {
     corners[0] = {rect.min, uv.min, bottom.ToVector()};
     corners[1] = {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, bottom.ToVector()};
@@ -49,10 +66,10 @@ Polygon::Polygon(const Rect& rect, const Rect& uv, Color bottom, Color top) : co
     corners[3] = {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, top.ToVector()};
 }
 
-void Polygon::Clip(const HalfPlane& keep)
+bool Polygon::Clip(const HalfPlane& keep)
 {
     if (std::all_of(begin(), end(), [&](const Corner& corner) { return keep.Depth(corner.position) >= 0; }))
-        return;
+        return false;
     std::array<Corner, capacity> kept;
     size_t keptCount = 0;
     for (size_t i = 0; i < count && keptCount + 2 <= capacity; ++i) {
@@ -67,6 +84,7 @@ void Polygon::Clip(const HalfPlane& keep)
     }
     count = keptCount;
     std::copy_n(kept.begin(), count, corners.begin());
+    return true;
 }
 
 } // namespace Platform

@@ -18,6 +18,8 @@ struct Placement {
     Rect Bounds(const Rect& rect) const;
     /// Whether it only moves and magnifies by `scale`, so that pixels can be matched one to one.
     bool IsUprightAt(float scale) const;
+    /// Whether its axes lean off the screen's rows and columns, so that its straight edges would step.
+    bool IsSlanted() const;
 
     Vector2 right{1, 0};
     Vector2 up{0, 1};
@@ -31,6 +33,8 @@ struct HalfPlane {
 
     /// Positive inside, negative outside.
     float Depth(Vector2 point) const { return normal.x * point.x + normal.y * point.y - offset; }
+    /// Whether the line leans off the screen's rows and columns, so that an edge along it would step.
+    bool IsSlanted() const;
 
     Vector2 normal;
     float offset;
@@ -50,14 +54,17 @@ struct Polygon {
     /// A rectangle that shows the texture area `uv`, shaded from the colour `bottom` to `top`.
     Polygon(const Rect& rect, const Rect& uv, Color bottom, Color top);
 
-    /// Cuts off what lies outside.
-    void Clip(const HalfPlane& keep);
+    /// Cuts off what lies outside; false when nothing does.
+    bool Clip(const HalfPlane& keep);
 
     Corner* begin() { return corners.data(); }
     Corner* end() { return corners.data() + count; }
 
     std::array<Corner, capacity> corners;
     size_t count = 0;
+    /// The local rectangle whose sides are the outer edges, which are smoothed where they slant: the polygon's own,
+    /// a whole picture's where the polygon is one piece of it, or none where the picture fades out by itself.
+    Rect outline;
 };
 
 } // namespace Platform

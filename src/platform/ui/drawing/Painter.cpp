@@ -24,7 +24,9 @@ Painter::Painter()
       buffer({{2, AttributeType::Float, offsetof(Vertex, position)},
               {2, AttributeType::Float, offsetof(Vertex, uv)},
               {4, AttributeType::UnitByte, offsetof(Vertex, color)},
-              {1, AttributeType::Float, offsetof(Vertex, grey)}},
+              {1, AttributeType::Float, offsetof(Vertex, grey)},
+              {2, AttributeType::Float, offsetof(Vertex, outside)},
+              {2, AttributeType::Float, offsetof(Vertex, outside) + 2 * sizeof(float)}},
              sizeof(Vertex))
 {
 }
@@ -44,25 +46,38 @@ void Painter::Begin(Vector2Int size, bool mayDraw)
 
 void Painter::Paint(Polygon& polygon, const Surface& surface, const Brush& brush)
 {
+    const Placement& placement = surface.placement;
+    const auto toScreen = [&](Vector2 point) { return placement.ToScreen(point) + surface.nudge; };
     for (Corner& corner : polygon) {
-        corner.position = surface.placement.ToScreen(corner.position) + surface.nudge;
+        corner.position = toScreen(corner.position);
         if (brush.snaps)
             corner.position = glm::floor(corner.position + 0.5f);
     }
-    for (const HalfPlane& keep : surface.Clips())
-        polygon.Clip(keep);
+    // Upright pictures keep their edges on whole pixels as they are; only slanting ones are smoothed.
+    SoftEdges edges;
+    const bool isSlanted = placement.IsSlanted();
+    if (isSlanted && !polygon.outline.IsEmpty()) {
+        const Rect& outline = polygon.outline;
+        edges.AddOutline({toScreen(outline.min), toScreen({outline.max.x, outline.min.y}), toScreen(outline.max),
+                          toScreen({outline.min.x, outline.max.y})});
+    }
+    for (const HalfPlane& keep : surface.Clips()) {
+        if (polygon.Clip(keep) && isSlanted)
+            edges.AddCut(keep);
+    }
     if (polygon.count >= 3)
-        Append(polygon, surface, brush);
+        Append(polygon, surface, brush, isSlanted && edges.Widen(polygon) ? &edges : nullptr);
 }
 
-void Painter::Append(Polygon& polygon, const Surface& surface, const Brush& brush)
+void Painter::Append(Polygon& polygon, const Surface& surface, const Brush& brush, const SoftEdges* edges)
 {
     if (batches.empty() || batches.back().texture != brush.texture || batches.back().material != brush.material)
         batches.push_back({brush.texture, brush.material, indices.size(), 0});
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Corner& corner : polygon)
         vertices.push_back({corner.position, corner.uv,
-                            Premultiplied(corner.color * surface.tint.ToVector(), brush.isAdditive), surface.grey});
+                            Premultiplied(corner.color * surface.tint.ToVector(), brush.isAdditive), surface.grey,
+                            edges ? edges->Outside(corner.position) : std::array<float, SoftEdges::capacity>{}});
     for (std::uint32_t i = 2; i < polygon.count; ++i)
         indices.insert(indices.end(), {first, first + i - 1, first + i});
     batches.back().indexCount = indices.size() - batches.back().firstIndex;
