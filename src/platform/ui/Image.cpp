@@ -149,7 +149,7 @@ void Image::DrawSliced(Painter& painter, const Surface& surface) const
                 continue;
             Polygon polygon = PolygonOf(cell, PartOf(area.uv, CellOf(shares, x, y)), rect);
             // Only the frame's outer edges are softened; its cells meet with no seam.
-            polygon.outline = rect;
+            polygon.SetOutline(rect);
             PaintFilled(polygon, painter, surface, brush);
         }
     }

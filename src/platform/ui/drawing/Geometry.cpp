@@ -60,16 +60,28 @@ bool HalfPlane::IsSlanted() const
 
 Polygon::Polygon(const Rect& rect, const Rect& uv, Color bottom, Color top) : count(4), outline(rect)
 {
-    corners[0] = {rect.min, uv.min, bottom.ToVector()};
-    corners[1] = {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, bottom.ToVector()};
-    corners[2] = {rect.max, uv.max, top.ToVector()};
-    corners[3] = {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, top.ToVector()};
+    corners[0] = {rect.min, uv.min, bottom.ToVector(), EdgeLine::Bottom};
+    corners[1] = {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, bottom.ToVector(), EdgeLine::Right};
+    corners[2] = {rect.max, uv.max, top.ToVector(), EdgeLine::Top};
+    corners[3] = {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, top.ToVector(), EdgeLine::Left};
 }
 
-bool Polygon::Clip(const HalfPlane& keep)
+void Polygon::SetOutline(const Rect& whole)
+{
+    const Rect own{corners[0].position, corners[2].position};
+    const bool isSoft = !whole.IsEmpty();
+    const auto sideIf = [&](bool isOnSide, std::uint8_t side) { return isSoft && isOnSide ? side : EdgeLine::none; };
+    corners[0].edge = sideIf(own.min.y == whole.min.y, EdgeLine::Bottom);
+    corners[1].edge = sideIf(own.max.x == whole.max.x, EdgeLine::Right);
+    corners[2].edge = sideIf(own.max.y == whole.max.y, EdgeLine::Top);
+    corners[3].edge = sideIf(own.min.x == whole.min.x, EdgeLine::Left);
+    outline = whole;
+}
+
+void Polygon::Clip(const HalfPlane& keep, std::uint8_t line)
 {
     if (std::all_of(begin(), end(), [&](const Corner& corner) { return keep.Depth(corner.position) >= 0; }))
-        return false;
+        return;
     std::array<Corner, capacity> kept;
     size_t keptCount = 0;
     for (size_t i = 0; i < count && keptCount + 2 <= capacity; ++i) {
@@ -77,14 +89,18 @@ bool Polygon::Clip(const HalfPlane& keep)
         const Corner& to = corners[(i + 1) % count];
         const float fromDepth = keep.Depth(from.position);
         const float toDepth = keep.Depth(to.position);
-        if (fromDepth >= 0)
-            kept[keptCount++] = from;
-        if (fromDepth * toDepth < 0)
-            kept[keptCount++] = Between(from, to, fromDepth / (fromDepth - toDepth));
+        // Where the outline leaves the inside, its next edge runs along the cut to where it comes back in.
+        if (fromDepth >= 0) {
+            kept[keptCount] = from;
+            kept[keptCount++].edge = fromDepth == 0 && toDepth < 0 ? line : from.edge;
+        }
+        if (fromDepth * toDepth < 0) {
+            kept[keptCount] = Between(from, to, fromDepth / (fromDepth - toDepth));
+            kept[keptCount++].edge = fromDepth > 0 ? line : from.edge;
+        }
     }
     count = keptCount;
     std::copy_n(kept.begin(), count, corners.begin());
-    return true;
 }
 
 } // namespace Platform

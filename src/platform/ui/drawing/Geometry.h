@@ -40,11 +40,24 @@ struct HalfPlane {
     float offset;
 };
 
+/// What an edge of a polygon lies along: a side of its outline, a cut, or nothing whose edge shows.
+struct EdgeLine {
+    enum Side : std::uint8_t { Bottom, Right, Top, Left };
+    static constexpr std::uint8_t none = 0xFF;
+    static constexpr std::uint8_t firstCut = 4;
+
+    /// The line of the `index`th cut, or none when there are too many to tell apart.
+    static std::uint8_t Cut(size_t index) { return index < none - firstCut ? firstCut + index : none; }
+};
+
 /// A corner of something drawn. Its colour has straight alpha.
 struct Corner {
     Vector2 position;
     Vector2 uv;
     Vector4 color;
+    /// What the edge from this corner to the next lies along, as `EdgeLine` tells it. Left unset by default, so that
+    /// a polygon's spare corners cost nothing to make.
+    std::uint8_t edge;
 };
 
 /// A convex outline, small enough to live on the stack.
@@ -54,16 +67,18 @@ struct Polygon {
     /// A rectangle that shows the texture area `uv`, shaded from the colour `bottom` to `top`.
     Polygon(const Rect& rect, const Rect& uv, Color bottom, Color top);
 
-    /// Cuts off what lies outside; false when nothing does.
-    bool Clip(const HalfPlane& keep);
+    /// Makes the polygon one piece of the local rectangle `whole`, so that only those of its edges that lie along
+    /// the sides of `whole` are outer edges. An empty one leaves it none, for a picture that fades out by itself.
+    void SetOutline(const Rect& whole);
+    /// Cuts off what lies outside. The edge that the cut leaves lies along `line`.
+    void Clip(const HalfPlane& keep, std::uint8_t line = EdgeLine::none);
 
     Corner* begin() { return corners.data(); }
     Corner* end() { return corners.data() + count; }
 
     std::array<Corner, capacity> corners;
     size_t count = 0;
-    /// The local rectangle whose sides are the outer edges, which are smoothed where they slant: the polygon's own,
-    /// a whole picture's where the polygon is one piece of it, or none where the picture fades out by itself.
+    /// The local rectangle whose sides are the outer edges, which are smoothed where they slant.
     Rect outline;
 };
 

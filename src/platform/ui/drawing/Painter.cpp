@@ -46,27 +46,23 @@ void Painter::Begin(Vector2Int size, bool mayDraw)
 
 void Painter::Paint(Polygon& polygon, const Surface& surface, const Brush& brush)
 {
-    const Placement& placement = surface.placement;
-    const auto toScreen = [&](Vector2 point) { return placement.ToScreen(point) + surface.nudge; };
     for (Corner& corner : polygon) {
-        corner.position = toScreen(corner.position);
+        corner.position = surface.placement.ToScreen(corner.position) + surface.nudge;
         if (brush.snaps)
             corner.position = glm::floor(corner.position + 0.5f);
     }
+    const std::span<const HalfPlane> clips = surface.Clips();
+    for (size_t i = 0; i < clips.size(); ++i)
+        polygon.Clip(clips[i], EdgeLine::Cut(i));
+    if (polygon.count < 3)
+        return;
     // Upright pictures keep their edges on whole pixels as they are; only slanting ones are smoothed.
+    if (!surface.placement.IsSlanted())
+        return Append(polygon, surface, brush, nullptr);
+    if (!polygon.outline.IsEmpty())
+        outline.Place(polygon.outline, surface.placement, surface.nudge);
     SoftEdges edges;
-    const bool isSlanted = placement.IsSlanted();
-    if (isSlanted && !polygon.outline.IsEmpty()) {
-        const Rect& outline = polygon.outline;
-        edges.AddOutline({toScreen(outline.min), toScreen({outline.max.x, outline.min.y}), toScreen(outline.max),
-                          toScreen({outline.min.x, outline.max.y})});
-    }
-    for (const HalfPlane& keep : surface.Clips()) {
-        if (polygon.Clip(keep) && isSlanted)
-            edges.AddCut(keep);
-    }
-    if (polygon.count >= 3)
-        Append(polygon, surface, brush, isSlanted && edges.Widen(polygon) ? &edges : nullptr);
+    Append(polygon, surface, brush, edges.Widen(polygon, outline, clips) ? &edges : nullptr);
 }
 
 void Painter::Append(Polygon& polygon, const Surface& surface, const Brush& brush, const SoftEdges* edges)

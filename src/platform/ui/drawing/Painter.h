@@ -90,6 +90,8 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    /// That of the picture painted last, whose other pieces usually follow.
+    SoftEdges::Outline outline;
 };
 
 } // namespace Platform
