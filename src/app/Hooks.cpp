@@ -3,6 +3,7 @@
 #include "battle/stage/camerawork/CameraWorkObject.h"
 #include "content/loading/ResourceLoadManager.h"
 #include "core/audio/SoundManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/services/AdManager.h"
 #include "core/services/HouseAdNetwork.h"
 #include "core/state/GameHooks.h"
@@ -20,7 +21,7 @@ void InstallHooks()
 
     GameHooks& hooks = GameHooks::Instance();
     hooks.showNotice = [](std::string_view title, std::string_view message) {
-        PopupManager::Instance().Open<OkPopup>()->SetUp(title, message);
+        PopupManager::Instance().Open<OkPopup>()->SetUp(title, LocalizationManager::GetLocalizedMessage(message));
     };
     hooks.initializeAds = [](Action onMovieAdError, Action onMovieAdNotReady) {
         AdManager::Instance().Initialize({}, std::move(onMovieAdError), std::move(onMovieAdNotReady));

@@ -245,7 +245,7 @@ TEST_F(CloudPlay, NoBackupIsMadeWhileASaveFileCouldNotBeRead)
 
     OpenBackup();
     EXPECT_EQ(Press("BackupPopup/Backup"), "セーブデータの一部を読み込めなかったため、\nバックアップできません。\nバッ"
-                                           "クアップ済みのデータは変更されません");
+                                           "クアップ済みのデータは変更されません。");
     EXPECT_EQ(State().PlayerInfo().backupCount, 1);
     game.Tap("BackupPopup/Close");
     EXPECT_EQ(Restore(userCode, password), "");

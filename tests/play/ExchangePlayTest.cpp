@@ -105,6 +105,14 @@ TEST_F(ExchangePlayTest, ACardIsMarkedAsOwnedOnlyWhenItWasKept)
     EXPECT_EQ(Stock(Shard()), 100 - 3 * price + 2 * refund);
 }
 
+TEST_F(ExchangePlayTest, TheNextRestockKeepsItsFixedJapaneseInTheEnglishBuild)
+{
+    game.options.language = "en";
+    RestartToHome();
+    game.Tap("ToExchange");
+    EXPECT_EQ(game.TextOf("NextTime"), "次の更新は 12:15");
+}
+
 TEST_F(ExchangePlayTest, OffersAndCountsLastAQuarterOfAnHour)
 {
     game.Tap("ToExchange");

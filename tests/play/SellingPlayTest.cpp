@@ -131,6 +131,15 @@ TEST_F(SellingPlayTest, TheWarningLeadsToASaleInPlaceOfTheBattleAndTheFullListSc
     EXPECT_TRUE(game.IsShown("Battle"));
 }
 
+TEST_F(SellingPlayTest, TheAutoSellSettingKeepsItsFixedJapaneseInTheEnglishBuild)
+{
+    game.options.language = "en";
+    RestartToHome();
+    PopupManager::Instance().Open<SpellSettingsPopup>()->SetUp();
+    game.Tap("SpellSettingsPopup/Switch");
+    EXPECT_EQ(game.TextOf("Current"), "★1以下を自動売却");
+}
+
 TEST_F(SellingPlayTest, AutoSellStepsRoundSavesOnlyAChangeAndTakesEffect)
 {
     // A card that nothing has saved shows whether closing the popup saves.

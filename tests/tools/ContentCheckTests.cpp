@@ -85,6 +85,7 @@ TEST(ContentCheck, FindsFaultsInTheOtherAssets)
         {"QuestMaster", "2", "storyId", "999", "storyId: the catalogue has no such story"},
         {"HomeFieldMaster", "2", "fieldId", "77", "fieldId"},
         {"HelpMaster", "1", "title", "\U0001F999", "title: the fonts have no U+1F999"},
+        {"LocalizationData", "Message", "en", "Notice {0}", "en: its placeholders differ from jp's"},
         {"SpellcardMaster", "1002", "cameraWorkId", "201", "cameraWorkId: it is made for the other side"},
         {"CameraWorkResourceMaster", "1001", "resourceName", "HeroStrike", "one BattleResult action"},
         {"CameraWorkResourceMaster", "105", "resourceName", "EarlyDawn", "the stage shows round its cut-in's band"},

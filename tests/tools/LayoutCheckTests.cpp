@@ -1,4 +1,5 @@
 #include "driver/LayoutCheck.h"
+#include "platform/ui/Sprite.h"
 #include "support/UiFixture.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +30,8 @@ struct Case {
 
 class LayoutChecks : public UiFixture {
 protected:
+    LayoutChecks() { Sprite::KeepMapsForChecks(true); }
+
     /// The faults, each with the name of the object at fault, once the layers are shown.
     Faults FaultsOf(const Layers& layers)
     {

@@ -629,11 +629,12 @@ private:
         }
     }
 
-    /// A list at rest at its start shows each row that it shows at all for at least half of its height.
+    /// A list at rest at its start shows each row that it shows at all for at least half of its height, unless its
+    /// edge fades a row out where the content goes on.
     void InspectRows(const ShownControl& shown)
     {
         const auto* list = dynamic_cast<const ScrollView*>(shown.control);
-        if (!list || !shown.isShown || list->Offset() > 0 || list->IsPressed())
+        if (!list || !shown.isShown || list->Offset() > 0 || list->IsPressed() || list->softEdge > 0)
             return;
         const GameObject& content = list->Content();
         const Rect window = Ui::ScreenRect(*content.Parent()).Intersection(shown.area);

@@ -1,4 +1,5 @@
 #include "driver/PlayDriver.h"
+#include "platform/ui/Sprite.h"
 #include "playtest/Commands.h"
 
 #include <fmt/format.h>
@@ -11,11 +12,13 @@ struct Command {
     std::string_view name;
     std::string_view usage;
     int (*run)(Playtest::Arguments);
+    /// Whether it runs the layout check, which reads maps of the pictures that the game itself never makes.
+    bool checksLayouts = false;
 };
 
 const std::vector<Command> commands{
-    {"play", "[ja|en] [WIDTHxHEIGHT] [dev] [SCENE] \"STEP; STEP...\"", Playtest::RunScript},
-    {"tour", "DIR [WALK...] [VARIANT...]", Playtest::RunTour},
+    {"play", "[ja|en] [WIDTHxHEIGHT] [dev] [SCENE] \"STEP; STEP...\"", Playtest::RunScript, true},
+    {"tour", "DIR [WALK...] [VARIANT...]", Playtest::RunTour, true},
     {"monkey", "[--seed N] [--frames N]   touches the game at random", Playtest::RunMonkey},
     {"memory", "[BATTLES]   measures memory over 50 battles, or that many", Playtest::MeasureMemory},
     {"campaign", "[SAVES]   plays new saves to the Easy ending and tests the balance", Playtest::Campaign},
@@ -24,6 +27,7 @@ const std::vector<Command> commands{
 
 int Run(const Command& command, Playtest::Arguments arguments)
 {
+    Platform::Sprite::KeepMapsForChecks(command.checksLayouts);
     try {
         return command.run(arguments);
     } catch (const Harness::PlayFailure& failure) {

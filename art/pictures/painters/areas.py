@@ -150,10 +150,11 @@ def beacon():
             0.4,
         ),
         grove(13, "-10,232 180,216 380,206", 2, 0.42, fir("#465498")),
-        wash(polygon("520,50 130,-10 130,84"), (0, GLEAM, 0), (1, GLEAM, 0.6), across=True),
+        wash(polygon("520,104 130,44 130,138"), (0, GLEAM, 0), (1, GLEAM, 0.6), across=True),
         land(slope, "#F5F0FF", "#7A88CC", 280),
-        place(great_lamp("#4A4478"), 520, 192, 0.8),
-        *(fill(box(500 - i * 15, 194 + i * 12, 36 + i * 5, 7, 3), "#6A6AA8") for i in range(7)),
+        # Whole, roof and all, within the middle 150 that even a quest's row shows of this picture.
+        place(great_lamp("#4A4478"), 520, 204, 0.56),
+        *(fill(box(502 - i * 15, 202 + i * 12, 32 + i * 5, 7, 3), "#6A6AA8") for i in range(6)),
         *(
             place(fir("#1E3458", "#E0E8FF"), x, y, s)
             for x, y, s in ((610, 246, 0.9), (660, 290, 1.5), (24, 296, 1.4), (84, 290, 0.9), (330, 250, 0.55))

@@ -84,12 +84,12 @@ def valley(sky, ridges, sun, lamps):
     body = [gradient("sky", sky), f'<rect width="{WIDTH}" height="860" fill="url(#sky)"/>', *motes(dice, 150, 640)]
     body += [glow(375, 800, 430, sun), f'<circle cx="375" cy="812" r="62" fill="#FFE3A3" opacity="{sun}"/>']
     body += [cloud(-30, 560, 260, sky[-2][1]), cloud(500, 490, 290, sky[-2][1]), cloud(300, 690, 190, sky[-1][1])]
-    # Behind the menus the nearest cottage would show only as a stray window between two panels.
-    shapes = [(812, 150, 0, []), (880, 95, 34, [330, 452]), (1000, 70, 56, [300, 372, 470]), (1140, 80, 92, [430] if lamps else [])]
+    # Behind the menus a cottage would show only as a stray lit window between two rows: only the lamps' valley has them.
+    shapes = [(812, 150, 0, []), (880, 95, 34, [330, 452]), (1000, 70, 56, [300, 372, 470]), (1140, 80, 92, [430])]
     for index, ((base, swell, tree_height, cottages), colours) in enumerate(zip(shapes, ridges)):
         if lamps:
             body.append(great_lamp(*GREAT_LAMPS[3 - index], colours[0]))
-        body += ridge(dice, index, base, swell, colours, tree_height, cottages)
+        body += ridge(dice, index, base, swell, colours, tree_height, cottages if lamps else [])
     for _ in range(22):
         body.append(glow(dice.uniform(0, WIDTH), dice.uniform(880, HEIGHT), dice.uniform(6, 15), 0.7))
     return svg(WIDTH, HEIGHT, "".join(body))

@@ -57,6 +57,11 @@ std::string LocalizationManager::GetLocalizedStringOr(std::string_view category,
     return text.empty() ? std::string(japaneseText) : text;
 }
 
+std::string LocalizationManager::GetLocalizedMessage(std::string_view japaneseText)
+{
+    return GetLocalizedStringOr("Message", japaneseText);
+}
+
 std::string LocalizationManager::GetLocalizedString(std::string_view categoryAndKey)
 {
     const auto parts = Split(categoryAndKey, '.');

@@ -26,6 +26,8 @@ bool IsJapanese();
 std::string GetLocalizedString(std::string_view category, std::string_view key);
 /// The text of the row whose key is that Japanese text, or that text itself when there is none.
 std::string GetLocalizedStringOr(std::string_view category, std::string_view japaneseText);
+/// A text of the game's own that the code sets, looked up under the category "Message" as above.
+std::string GetLocalizedMessage(std::string_view japaneseText);
 /// The same for "category.key"; empty for any other number of dots.
 std::string GetLocalizedString(std::string_view categoryAndKey);
 

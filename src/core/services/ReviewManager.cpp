@@ -1,6 +1,7 @@
 #include "core/services/ReviewManager.h"
 
 #include "core/define/DefineDeployment.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/ui/popups/OkCancelPopup.h"
 #include "core/ui/popups/OkPopup.h"
 #include "core/ui/popups/PopupManager.h"
@@ -8,6 +9,12 @@
 #include "platform/system/Device.h"
 
 namespace Sorvanta {
+namespace {
+
+/// A build made without a store or a website has no address to open.
+constexpr std::string_view noPageMessage = "この版には開けるページがありません。\nこのまま遊びつづけられます。";
+
+} // namespace
 
 void ReviewManager::ShowReviewPopup() const
 {
@@ -20,7 +27,8 @@ void ReviewManager::ShowReviewPopup() const
 void OpenWebPage(const std::string& url)
 {
     if (url.empty()) {
-        PopupManager::Instance().Open<OkPopup>()->SetUp("お知らせ", "このページはまだ用意されていません。");
+        PopupManager::Instance().Open<OkPopup>()->SetUp(LocalizationManager::GetLocalizedMessage("お知らせ"),
+                                                        LocalizationManager::GetLocalizedMessage(noPageMessage));
     } else if (const Status opened = Device::Current().OpenLink(url); !opened) {
         Log::Warning("{}", opened.Reason());
         ShowErrorPopup("ページを開けませんでした。");

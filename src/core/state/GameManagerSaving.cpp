@@ -88,7 +88,7 @@ void GameManager::LoadData()
     });
     if (std::ranges::count(outcomes | std::views::values, KeyState::Unreadable) > 0) {
         initializedEvent.Add(
-            [] { ShowError("セーブデータの一部を読み込めませんでした。\nバックアップがあればリストアできます"); });
+            [] { ShowError("セーブデータの一部を読み込めませんでした。\nバックアップがあればリストアできます。"); });
     }
 }
 
@@ -160,7 +160,7 @@ void GameManager::EndSave(const std::vector<Action>& callbacks, bool hasSucceede
 {
     isDataSaving = false;
     if (!std::exchange(hasLastSaveFailed, !hasSucceeded) && !hasSucceeded)
-        ShowError("セーブに失敗しました");
+        ShowError("セーブに失敗しました。");
     if (!waitingSaves.empty())
         StartSave();
     for (const Action& callback : callbacks)

@@ -2,6 +2,7 @@
 
 #include "content/loading/CommonResourceManager.h"
 #include "core/define/TextExtensions.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/ui/CoolDown.h"
 #include "core/ui/items/IconParts.h"
 #include "platform/data/Fields.h"
@@ -25,7 +26,7 @@ void GachaButton::Describe(Fields<GachaButton>& fields)
 
 void GachaButton::SetUp(const GachaData& data)
 {
-    gachaCountText->SetText(data.Name());
+    gachaCountText->SetText(LocalizationManager::GetLocalizedStringOr("Gacha", data.Name()));
     requiredItemGroupObj->SetActive(!data.IsMovieAd());
     freeGachaGroupObj->SetActive(data.IsMovieAd());
     if (data.IsMovieAd())

@@ -58,6 +58,15 @@ void Mask::Describe(Fields<Mask>& fields)
 
 void Mask::Enclose(Surface& surface) const
 {
+    Clip(surface);
+    const Rect& rect = surface.rect;
+    const float most = rect.Height() / 2;
+    surface.FadeTowards({rect.max.x, rect.max.y}, {rect.min.x, rect.max.y}, std::min(topFade, most));
+    surface.FadeTowards({rect.min.x, rect.min.y}, {rect.max.x, rect.min.y}, std::min(bottomFade, most));
+}
+
+void Mask::Clip(Surface& surface) const
+{
     constexpr int pointsPerCorner = 7;
     const Rect& rect = surface.rect;
     const float rounding = std::clamp(radius, 0.0f, std::max(0.0f, std::min(rect.Width(), rect.Height()) / 2));

@@ -45,6 +45,13 @@ public:
 
     /// Rounds the corners. The cut is not smoothed, so lay a frame over it.
     float radius = 0;
+    /// How far from its top and from its bottom edge, in units, what it shows fades away; a scroll view with a soft
+    /// edge sets them on its window where its content goes on.
+    float topFade = 0;
+    float bottomFade = 0;
+
+private:
+    void Clip(Surface& surface) const;
 };
 
 } // namespace Platform

@@ -30,15 +30,6 @@ void RecyclingList::LateUpdate()
     ShowRowsInSight();
 }
 
-ScrollView::RowsInReach RecyclingList::RowsWithin(float length) const
-{
-    // The rows in sight at the start, and the first beyond, whether or not they have views yet.
-    RowsInReach rows;
-    for (size_t row = 0; row + 1 < rowTops.size() && rowTops[row] < length; ++row)
-        rows.Add(rowTops[row], rowTops[row + 1], length);
-    return rows;
-}
-
 void RecyclingList::ShowRowsInSight()
 {
     if (!sourceOwner || rowTops.empty())

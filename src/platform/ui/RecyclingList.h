@@ -50,7 +50,6 @@ private:
     };
 
     void LateUpdate() override;
-    RowsInReach RowsWithin(float length) const override;
     void ShowRowsInSight();
     void Show(int row);
     /// Puts away the views of all rows but those from `first` up to `end`.

@@ -2,6 +2,7 @@
 
 #include "platform/data/Fields.h"
 #include "platform/system/Clock.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
 
 namespace Platform {
@@ -22,8 +23,6 @@ constexpr float unitsPerNotch = 140;
 /// The share of the finger's travel that the content follows past an end.
 constexpr float overrunGive = 0.35f;
 constexpr float shortestThumb = 0.08f;
-/// A row that overruns the window by no more than this still fits.
-constexpr float rowSlack = 0.5f;
 
 /// The share of something that a decay at `rate` takes away.
 float Decay(float rate, float seconds)
@@ -39,7 +38,7 @@ void ScrollView::Describe(Fields<ScrollView>& fields)
     fields.Require("content", &ScrollView::content);
     fields.Add("thumb", &ScrollView::thumb);
     fields.Add("fitUpTo", &ScrollView::fitUpTo);
-    fields.Add("leastRowShown", &ScrollView::leastRowShown);
+    fields.Add("softEdge", &ScrollView::softEdge);
 }
 
 float ScrollView::Offset() const
@@ -70,8 +69,8 @@ void ScrollView::FinishLayout()
 {
     if (fitUpTo > 0)
         FitTo({0, std::min(content->Size().y, fitUpTo)}, Fit::Height);
-    if (leastRowShown > 0)
-        EndAtShownRow();
+    if (softEdge > 0)
+        SoftenEdges();
     if (!thumb)
         return;
     const float length = LargestOffset() > 0 ? std::max(ViewLength() / content->Size().y, shortestThumb) : 0;
@@ -96,47 +95,11 @@ float ScrollView::ViewLength() const
     return content->Parent()->Size().y;
 }
 
-ScrollView::RowsInReach ScrollView::RowsWithin(float length) const
+void ScrollView::SoftenEdges() const
 {
-    const float top = content->GetRect().max.y;
-    RowsInReach rows;
-    for (const GameObject& row : content->Children()) {
-        if (!row.IsActive())
-            continue;
-        const Rect rect = row.GetRect();
-        const auto depth = [&](Vector2 point) {
-            return top - content->InverseTransformPoint(row.TransformPoint({point, 0})).y;
-        };
-        rows.Add(depth(rect.max), depth(rect.min), length);
-    }
-    return rows;
-}
-
-void ScrollView::RowsInReach::Add(float top, float bottom, float length)
-{
-    if (bottom <= length + rowSlack)
-        wholeEnd = std::max(wholeEnd, bottom);
-    else if (top < length - rowSlack)
-        leastShare = std::min(leastShare, (length - top) / (bottom - top));
-}
-
-void ScrollView::EndAtShownRow()
-{
-    GameObject& window = *content->Parent();
-    const float height = Object().Size().y;
-    if (&window == &Object() || height <= 0)
-        return;
-    // The window and the scroll bar stretch down to the share of the list's height that this gives their bottoms.
-    const float room = height * window.Anchors().max.y + window.SizeDelta().y;
-    const RowsInReach rows = RowsWithin(room);
-    const bool cuts = content->Size().y > room + rowSlack && rows.wholeEnd > 0 && rows.leastShare < leastRowShown;
-    const float bottom = cuts ? (room - rows.wholeEnd) / height : 0;
-    for (GameObject* part : {&window, thumb ? thumb->Parent() : nullptr}) {
-        if (!part || part == &Object())
-            continue;
-        Rect anchors = part->Anchors();
-        anchors.min.y = bottom;
-        part->SetAnchors(anchors);
+    if (Mask* window = content->Parent()->GetComponent<Mask>()) {
+        window->topFade = std::clamp(Offset(), 0.0f, softEdge);
+        window->bottomFade = std::clamp(LargestOffset() - Offset(), 0.0f, softEdge);
     }
 }
 

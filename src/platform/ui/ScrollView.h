@@ -13,13 +13,12 @@ public:
     GameObject& Content() const { return *content; }
 
     /// When above 0, the view is as high as its content, up to this height; the last part of a longer content is
-    /// reached by scrolling. Give a height that ends between two rows, so that the view shows only whole rows.
+    /// reached by scrolling.
     float fitUpTo = 0;
-    /// When above 0, a list that stretches with the screen shows no row at rest, before it is scrolled, for less than
-    /// this share of the row's height: 1 shows only whole rows. Where it would, its window and scroll bar end at the
-    /// bottom of the last whole row instead, and the rest of its height is left empty below them. The window is the
-    /// content's parent.
-    float leastRowShown = 0;
+    /// When above 0, the content fades away over this many units towards each edge of the window beyond which it goes
+    /// on, so that a row cut by the edge reads as more to come. The fade shortens as the content's end draws near, and
+    /// is gone once it is in view. The window is the content's parent, and its `Mask` draws the fade.
+    float softEdge = 0;
 
     /// How far the content has been scrolled from its start.
     float Offset() const;
@@ -35,17 +34,6 @@ protected:
     void LateUpdate() override;
     /// How much of the content is in view.
     float ViewLength() const;
-    struct RowsInReach {
-        /// The bottom of the lowest row that ends within the length, or 0 when none does.
-        float wholeEnd = 0;
-        /// The least share of a row that the length shows in part.
-        float leastShare = 1;
-
-        /// Counts a row that spans those depths below the content's top.
-        void Add(float top, float bottom, float length);
-    };
-    /// The rows within `length` of the content's top. The rows are the content's children.
-    virtual RowsInReach RowsWithin(float length) const;
 
 private:
     bool TakesDrags() const override { return true; }
@@ -54,7 +42,7 @@ private:
     void OnReleased() override { grip.reset(); }
     void OnWheel(float notches) override;
 
-    void EndAtShownRow();
+    void SoftenEdges() const;
     float LargestOffset() const;
     float Clamped(float offset) const { return std::clamp(offset, 0.0f, LargestOffset()); }
     void MoveTo(float offset);

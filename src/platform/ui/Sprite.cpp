@@ -7,6 +7,7 @@
 #include "platform/system/Jobs.h"
 #include "platform/ui/drawing/Painter.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -21,6 +22,9 @@ constexpr int opaque = 255;
 constexpr int opacityCells = 32;
 /// The file beside a folder's pictures that gives their borders and scales.
 constexpr std::string_view sidecarName = "sprites";
+
+/// Set by a tool before it loads pictures, and read by the threads that decode them.
+std::atomic<bool> keepsMapsForChecks = false;
 
 struct SidecarEntry {
     static void Describe(Fields<SidecarEntry>& fields)
@@ -125,6 +129,14 @@ struct Sprite::Pixels {
     Pixels(Bitmap straight, const Rect& middle)
     {
         Bitmap& whole = levels[0].picture = std::move(straight);
+        // A picture with no pixels has no rows to read: it is clear, and has nothing to halve.
+        if (whole.width == 0 || whole.height == 0) {
+            ink = {};
+            isOpaque = false;
+            if (keepsMapsForChecks)
+                opacityMap = std::make_unique<OpacityMap>();
+            return;
+        }
         const Vector2 size(whole.width, whole.height);
         Rect inked{size, Vector2(0)};
         for (int y = 0; y < whole.height; ++y) {
@@ -135,9 +147,12 @@ struct Sprite::Pixels {
         }
         // The pixel around the ink keeps its soft edge under filtering.
         ink = Rect{(inked.min - 1.0f) / size, (inked.max + 1.0f) / size}.Intersection({{0, 0}, {1, 1}});
-        isHollow =
-            IsClear(Vector2(middle.min.x, 1 - middle.max.y) * size, Vector2(middle.max.x, 1 - middle.min.y) * size);
-        MapOpacity();
+        // The borders come in shares of the size, which seldom give back whole pixels exactly: a cut truncated to
+        // 9.9999 would take in a row of the border.
+        const auto pixelAt = [&](Vector2 shares) { return Vector2Int(glm::round(shares * size)); };
+        isHollow = IsClear(pixelAt({middle.min.x, 1 - middle.max.y}), pixelAt({middle.max.x, 1 - middle.min.y}));
+        if (keepsMapsForChecks)
+            MapOpacity();
         // Made with the decoding, off the main thread, so that a first draw only copies the level it shows.
         for (int level = 1; level <= mostHalvings; ++level)
             levels[level].picture = Halved(levels[level - 1].picture);
@@ -176,6 +191,7 @@ struct Sprite::Pixels {
     void MapOpacity()
     {
         const Bitmap& whole = levels[0].picture;
+        opacityMap = std::make_unique<OpacityMap>();
         const auto span = [](int cell, int length) {
             const int first = cell * length / opacityCells;
             return std::pair(first, std::max(first + 1, (cell + 1) * length / opacityCells));
@@ -189,7 +205,7 @@ struct Sprite::Pixels {
                     for (int x = left; x < right; ++x)
                         sum += whole.At(x, whole.height - 1 - y).a;
                 }
-                opacityMap[static_cast<size_t>(row * opacityCells + column)] =
+                (*opacityMap)[static_cast<size_t>(row * opacityCells + column)] =
                     static_cast<std::uint8_t>(sum / static_cast<std::uint32_t>((top - bottom) * (right - left)));
             }
         }
@@ -207,17 +223,21 @@ struct Sprite::Pixels {
                 const Rect cell{{float(column), float(row)}, {column + 1.0f, row + 1.0f}};
                 const Rect both = cell.Intersection(grid);
                 const float share = std::max(both.Width(), 0.0f) * std::max(both.Height(), 0.0f);
-                weighed += share * opacityMap[static_cast<size_t>(row * opacityCells + column)];
+                weighed += share * (*opacityMap)[static_cast<size_t>(row * opacityCells + column)];
                 area += share;
             }
         }
         return area > 0 ? weighed / area / opaque : 0;
     }
 
+    using OpacityMap = std::array<std::uint8_t, opacityCells * opacityCells>;
+
     Rect ink;
     bool isOpaque = true;
     bool isHollow = false;
-    std::array<std::uint8_t, opacityCells * opacityCells> opacityMap{};
+    /// Only where a tool has asked for the maps.
+    std::unique_ptr<OpacityMap> opacityMap;
+    std::atomic<bool> isMapMissingLogged = false;
     std::array<Level, mostHalvings + 1> levels;
 };
 
@@ -265,9 +285,19 @@ bool Sprite::IsHollow() const
     return Decoded().isHollow;
 }
 
+void Sprite::KeepMapsForChecks(bool keep)
+{
+    keepsMapsForChecks = keep;
+}
+
 float Sprite::Opacity(const Rect& shares) const
 {
-    return Decoded().Opacity(shares);
+    Pixels& decoded = Decoded();
+    if (decoded.opacityMap)
+        return decoded.Opacity(shares);
+    if (!decoded.isMapMissingLogged.exchange(true))
+        Log::Error("{}: its opacity is read, but no map of it was asked for before it was decoded", path);
+    return 1;
 }
 
 TextureArea Sprite::Area(Painter& painter, float screenPixelsPerUnit) const

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view assetExtension = ".png";
 
     static Result<Asset<Sprite>> Load(const std::string& path);
+    /// Whether the pictures decoded from now on keep coarse maps of their pixels, such as `Opacity` reads. Only tools
+    /// that check layouts ask for them, before any picture is decoded: the game itself never reads them.
+    static void KeepMapsForChecks(bool keep);
     /// A sprite made in memory.
     explicit Sprite(Bitmap bitmap);
     Sprite(std::string path, std::string png, Vector2Int pixelSize);
@@ -39,7 +42,8 @@ public:
     bool IsOpaque() const;
     /// Whether the part that stretches is clear, as in a frame.
     bool IsHollow() const;
-    /// How opaque it is on average over a part of it, in shares of its size, from 0 to 1; read from a coarse map.
+    /// How opaque it is on average over a part of it, in shares of its size, from 0 to 1; read from a coarse map. A
+    /// picture decoded before the maps were asked for logs an error and reads as opaque.
     float Opacity(const Rect& shares) const;
     /// The picture, halved as often as suits showing each of its units as `screenPixelsPerUnit` pixels.
     TextureArea Area(Painter& painter, float screenPixelsPerUnit) const;

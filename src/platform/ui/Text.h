@@ -116,7 +116,7 @@ void Text::PlaceLetters(const Rect& rect, float drop, const Place& place) const
     const size_t visible = visibleCharacters < 0 ? layout.Letters().size() : visibleCharacters;
     float baseline = block.max.y - layout.LinePitch() / 2 - layout.FontSize() * middleHeight - drop;
     for (const TextLayout::Line& line : layout.Lines()) {
-        Vector2 pen(block.min.x + (block.Width() - line.width) * align.x, baseline);
+        Vector2 pen(block.min.x + (block.Width() - line.width) * align.x - line.indent, baseline);
         for (size_t i = line.first; i < std::min(line.end, visible); ++i) {
             place(i, pen);
             pen.x += layout.Advance(i);

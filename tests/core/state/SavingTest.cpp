@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-const std::string saveFailed = "エラー: セーブに失敗しました";
+const std::string saveFailed = "エラー: セーブに失敗しました。";
 
 class SavingTest : public GameFixture {
 protected:

@@ -67,32 +67,39 @@ TEST_F(ItemWidgets, ACostIsInTheShortageColourOnlyWhileThereIsTooLittle)
     EXPECT_TRUE(label.IsRunning());
 }
 
-TEST_F(ItemWidgets, CostFiguresTooLongForOneLineTakeTwoOnAPlateThatHoldsThem)
+TEST_F(ItemWidgets, CostFiguresKeepToOneLineOnAPlateNoWiderThanItsRoom)
 {
     const struct {
         std::string_view widget;
         int owned;
         int required;
         std::string_view text;
+        bool atFullSize;
     } cases[] = {
-        {"widgets/ItemIcon", 999, 158, "999/158"},
-        {"widgets/ItemIcon", 9'999, 2'875, "9999\n/2875"},
-        {"widgets/ItemIcon", Define::MAX_ITEM_QUANTITY, 0, "9999万\n/--"},
-        {"growth/CostIcon", 9'999'000, 1'057'000, "999.9万\n/105.7万"},
-        {"growth/CostIcon", 9'999'000, 19'980, "999.9万\n/2万"},
-        {"growth/CostIcon", 999, 575, "999/575"},
-        {"widgets/CostIcon", 9'999'000, 14'900, "999.9万\n/1.49万"},
+        {"widgets/ItemIcon", 0, 1, "0/1", true},
+        {"widgets/ItemIcon", 999, 158, "999/158", true},
+        {"widgets/ItemIcon", 9'999, 999, "9999/999", false},
+        {"widgets/ItemIcon", Define::MAX_ITEM_QUANTITY, 0, "9999万/--", false},
+        {"widgets/CostIcon", 250, 15, "250/15", true},
+        {"growth/CostIcon", Define::MAX_ITEM_QUANTITY, 1'057'000, "9999万/105.7万", true},
+        {"growth/CostIcon", 999, 575, "999/575", true},
     };
-    for (const auto& [widget, owned, required, text] : cases) {
+    for (const auto& [widget, owned, required, text, atFullSize] : cases) {
         ItemIcon& icon = ShowTemplate<ItemIcon>(widget);
-        icon.SetUpAsUse(ticket, required, false);
+        const Vector2 room = Part(icon, "UseQuantity").Size();
+        const float fullSize = Part(icon, "UseQuantity").GetComponent<Text>()->fontSize;
+        // The long figures first, so that the short ones show that the plate and its figures come back.
+        icon.SetUpAsUse(ticket, 1, false);
+        icon.UpdateUseQuantity(Define::MAX_ITEM_QUANTITY, 1'057'000);
         icon.UpdateUseQuantity(owned, required);
         Step();
         Text& label = *Part(icon, "UseQuantity").GetComponent<Text>();
         EXPECT_EQ(label.GetText(), text) << widget;
-        const Vector2 room = label.Object().Size();
-        EXPECT_LE(label.PreferredSize().x, room.x) << text;
-        EXPECT_LE(label.PreferredSize().y, room.y) << text;
+        EXPECT_EQ(label.LaidOut().Lines().size(), 1u) << text;
+        EXPECT_LE(label.Object().Size().x, room.x) << text;
+        EXPECT_LT(label.LaidOut().Size().x, label.Object().Size().x) << text;
+        EXPECT_EQ(label.LaidOut().FontSize() == fullSize, atFullSize) << text;
+        EXPECT_GE(label.LaidOut().FontSize(), label.minFontSize) << text;
     }
 }
 

@@ -164,11 +164,17 @@ TEST_F(Popup, AnIconsNameIsCondensedBeforeItHasToScroll)
         Step(130);
         return ticker.Object().AnchoredPosition().x < 0;
     };
+    Text& name = *ticker.GetComponent<Text>();
+    const float ownSpacing = name.spacing;
     EXPECT_FALSE(scrolls("あいうえおかきく"));
-    EXPECT_NEAR(ticker.GetComponent<Text>()->PreferredSize().x * ticker.Object().LocalScale().x, 128, 0.01f);
+    // Its letters are drawn closer first, and only what is still too wide is condensed.
+    EXPECT_LT(name.spacing, ownSpacing);
+    const float frameWidth = ticker.Object().Parent()->Size().x;
+    EXPECT_NEAR(name.PreferredSize().x * ticker.Object().LocalScale().x, frameWidth, 0.01f);
     Step(60);
     EXPECT_TRUE(scrolls("あいうえおかきくけこさしすせそ"));
     EXPECT_EQ(ticker.Object().LocalScale().x, 1);
+    EXPECT_EQ(name.spacing, ownSpacing);
 }
 
 } // namespace

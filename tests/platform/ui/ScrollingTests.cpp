@@ -1,3 +1,4 @@
+#include "platform/graphics/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layouts.h"
 #include "platform/ui/RecyclingList.h"
@@ -105,46 +106,48 @@ struct NumberedRows final : Owner, RecyclingListSource {
     TemplateOf<Button> rowTemplate{*Template::Parse("<Object><Button/></Object>")};
 };
 
-TEST_F(UiScrolling, AListAtRestEndsItsWindowAndBarAtTheLastRowThatItWouldShowTooLittleOf)
+TEST_F(UiScrolling, ASoftEdgeFadesTheContentTowardsAnEdgeBeyondWhichItGoesOn)
 {
-    ScrollView& list = *Show(R"(<Object size="400 560"><ScrollView content="Content" thumb="Thumb"/>
-        <Object name="Viewport" anchor="stretch" margin="0 20 0 0"><Mask/>
-          <Object name="Content" anchor="top-stretch">
-            <GridLayout cell="100" columns="2" spacing="0 20" padding="0 10 0 10" align="top" fit="Height"/></Object></Object>
-        <Object name="Bar" anchor="right-stretch" size="6 0" margin="0 12 0 12"><Object name="Thumb" anchor="stretch"/></Object>
-        </Object>)")
-                            .GetComponentInChildren<ScrollView>();
-    const GameObject& bar = *list.Object().Find("Bar");
-    // A window of 540 under a margin of 20: rows 100 high and 20 apart, with 10 above the first, end at 110, 230, 350
-    // and 470, and it would show 50 of the fifth.
-    for (const auto& [cells, least, window, reach] : {std::tuple{8, 1.0f, 540, 0},
-                                                      {9, 1.0f, 470, 130},
-                                                      {9, 0.6f, 470, 130},
-                                                      {9, 0.5f, 540, 60},
-                                                      {40, 1.0f, 470, 1930},
-                                                      {1, 1.0f, 540, 0}}) {
-        list.leastRowShown = least;
-        list.Content().DestroyChildren();
-        for (int cell = 0; cell < cells; ++cell)
-            GameObject::Create("Cell", list.Content()).SetSize({100, 100});
-        list.ScrollTo(10000);
+    // A red window 400 high over black, in the middle of the screen, at one screen pixel for each unit.
+    Show(R"(<Object anchor="stretch"><Image sprite="ui/White" color="#000000"/></Object>)", -1);
+    GameObject& canvas = Show(R"(<Object name="Turn">
+        <Object size="400"><ScrollView content="Content" softEdge="50"/>
+          <Object name="Window" anchor="stretch"><Mask/>
+            <Object name="Content" anchor="top-stretch" size="0 2000"><Image sprite="ui/White" color="#FF0000"/></Object>
+          </Object></Object></Object>)");
+    ScrollView& list = *canvas.GetComponentInChildren<ScrollView>();
+    // How red the screen is at a depth inside the window's top (+) or bottom (-) edge.
+    const auto redAt = [&](float depth) {
+        const Bitmap frame = Renderer::Instance().Capture();
+        const float y = depth > 0 ? 867 - depth : 467 - depth;
+        return static_cast<int>(frame.At(375, frame.height - 1 - static_cast<int>(y)).r);
+    };
+    // 1600 is the farthest that it scrolls; within 50 of either end, the fade there shortens to what is left.
+    for (const auto& [offset, content, depth, red] : {std::tuple{0, 2000, 2.5f, 255},
+                                                      {0, 2000, -2.5f, 13},
+                                                      {0, 2000, -25.5f, 130},
+                                                      {0, 2000, -52.5f, 255},
+                                                      {800, 2000, 2.5f, 13},
+                                                      {800, 2000, -2.5f, 13},
+                                                      {1580, 2000, -2.5f, 32},
+                                                      {1580, 2000, -22.5f, 255},
+                                                      {1600, 2000, 2.5f, 13},
+                                                      {1600, 2000, -2.5f, 255},
+                                                      {0, 420, -2.5f, 32},
+                                                      {0, 400, -2.5f, 255}}) {
+        list.Content().SetSize({400, static_cast<float>(content)});
+        list.ScrollTo(static_cast<float>(offset));
         Step();
-        EXPECT_EQ(list.Content().Parent()->Size().y, window) << cells << " " << least;
-        EXPECT_EQ(list.Offset(), reach) << cells << " " << least;
-        EXPECT_EQ(bar.Size().y, window - 4)
-            << cells << " " << least << ": the bar ends as far above the window's bottom";
+        EXPECT_NEAR(redAt(depth), red, 3) << offset << " " << content << " " << depth;
     }
 
-    // Rows 100 high from 8 down: it would show 42 of the fifth.
-    RecyclingList& recycling =
-        *Show(R"(<Object size="400 450"><RecyclingList content="Content" leastRowShown="0.5" padding="8"/>
-        <Object name="Viewport" anchor="stretch"><Mask/><Object name="Content" anchor="top-stretch"/></Object></Object>)")
-             .GetComponentInChildren<RecyclingList>();
-    NumberedRows rows;
-    recycling.SetSource(rows);
-    recycling.Reload();
+    // Turned upside down, the window's bottom lies at the top of the screen, and fades there.
+    canvas.Find("Turn")->SetLocalScale({1, -1, 1});
+    list.Content().SetSize({400, 2000});
+    list.ScrollTo(0);
     Step();
-    EXPECT_EQ(recycling.Content().Parent()->Size().y, 408);
+    EXPECT_NEAR(redAt(2.5f), 13, 3);
+    EXPECT_NEAR(redAt(-2.5f), 255, 3);
 }
 
 TEST_F(UiScrolling, ARecyclingListShowsTheRightRowsWithAFewViews)

@@ -1,4 +1,3 @@
-#include "platform/base/Strings.h"
 #include "platform/ui/text/GlyphRenderer.h"
 #include "platform/ui/text/PhraseModel.h"
 #include "platform/ui/text/TextLayout.h"
@@ -37,6 +36,7 @@ TEST(TextLayout, BreaksLinesAsTheScriptAllows)
         {"あいう100回", {U"あいう", U"100回"}},       {"lamp   wood", {U"lamp", U"wood"}},
         {"ーーーーーー", {U"ーーーー", U"ーー"}},     {"あ\n\nい\n", {U"あ", U"", U"い", U""}},
         {"<b>あい</b>うえ", {U"あいうえ"}},           {"", {U""}},
+        {"あいうえ/2万", {U"あいう", U"え/2万"}},
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(LinesOf(text, 4 * size), lines) << text;
@@ -110,31 +110,35 @@ TEST(TextLayout, JapaneseBreaksBetweenPhrasesUnlessOneIsWiderThanTheLine)
         EXPECT_EQ(LinesOf(text, wrapWidth * size, PhraseModel::Japanese()), lines) << text << " at " << wrapWidth;
 }
 
-TEST(PhraseModel, PartsJapaneseAsTheModelsOwnScorerDoes)
+// A column of names that open with 「 lines up by the marks, as a column of names without them does by their letters.
+TEST(TextLayout, ALineThatOpensWithAFullWidthBracketStartsByItsMark)
 {
-    const std::string_view phrases[] = {
-        "HP割合が/最も/低い敵に/威力110の/火属性攻撃。/HP40%以下の/敵には/ダメージ+50%。",
-        "敵全体を/25%の/確率で/戦闘不能に/する/（最終Waveは/無効）。/敵全体の/MP を/攻撃力の/50%ぶん/削る。",
-        "リストが/更新されると/また/交換できるようになります。",
-        "「はい」と/言った。",
-        "まだ/何も/ない",
-        "あ",
-        "",
+    const struct {
+        std::string_view text;
+        std::vector<bool> hangs;
+    } cases[] = {
+        {"「あい」", {true}},
+        {"あ「い」", {false}},
+        {"あいう「え」", {false, true}},
+        {"（あ）\n『い』", {true, true}},
+        {"(ab) cd", {false}},
+        {"\n【あ】", {false, true}},
     };
-    for (const std::string_view expected : phrases) {
-        std::vector<Letter> letters;
-        ReadPlainText(ReplaceAll(expected, "/", ""), FontWeight::Regular, letters);
-        std::string parted;
-        for (size_t gap = 0; gap < letters.size(); ++gap) {
-            if (gap > 0 && PhraseModel::Japanese().StartsPhrase(letters, gap))
-                parted += '/';
-            AppendCodePoint(parted, letters[gap].character);
+    for (const auto& [text, hangs] : cases) {
+        TextLayout layout;
+        layout.SetText(text, FontWeight::Regular, false, noPhrases);
+        layout.Flow({.size = size, .wrapWidth = 4 * size});
+        ASSERT_EQ(layout.Lines().size(), hangs.size()) << text;
+        for (size_t i = 0; i < hangs.size(); ++i) {
+            const TextLayout::Line& line = layout.Lines()[i];
+            float full = 0;
+            for (size_t letter = line.first; letter < line.end; ++letter)
+                full += layout.Advance(letter);
+            const float indent = hangs[i] ? layout.Advance(line.first) / 2 : 0;
+            EXPECT_FLOAT_EQ(line.indent, indent) << text << " line " << i;
+            EXPECT_FLOAT_EQ(line.width, full - indent) << text << " line " << i;
         }
-        EXPECT_EQ(parted, expected);
     }
-
-    for (const std::string_view row : {"UW7\tあ\t1", "BW1\tあ\t1", "UW1\tあ\tone", "TW1\tあいう"})
-        EXPECT_FALSE(PhraseModel::Read(fmt::format("feature\tletters\tweight\n{}\n", row))) << row;
 }
 
 TEST(TextLayout, TagsNestAndWhatIsNoTagStaysText)

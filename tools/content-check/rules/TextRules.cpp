@@ -30,6 +30,20 @@ void CheckGlyphs(Report& report, const std::string& path)
     }
 }
 
+/// The placeholders of a text that the code fills in, such as {0} and {1:02}, sorted.
+std::vector<std::string_view> PlaceholdersOf(std::string_view text)
+{
+    std::vector<std::string_view> found;
+    for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        if (close == std::string_view::npos)
+            break;
+        found.push_back(text.substr(open, close - open + 1));
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
 void CheckLocalization(Report& report)
 {
     Excel::LocalizationData table;
@@ -39,6 +53,8 @@ void CheckLocalization(Report& report)
     CheckRows(report, table, [](const auto& row, const RowCheck& check) {
         check.Expect(!row.jp.empty(), "jp", "the text is missing");
         check.Expect(!row.en.empty(), "en", "the text is missing");
+        // The code fills either text with the same values, and a placeholder that one lacks would stop the game.
+        check.Expect(PlaceholdersOf(row.en) == PlaceholdersOf(row.jp), "en", "its placeholders differ from jp's");
     });
 }
 

@@ -95,7 +95,8 @@ void WalkFirstTurn(Walk& walk)
     game.Tap("CommandItem[0]");
 }
 
-/// Takes each moment of the turn's playback when it first comes, since their order goes by speed.
+/// Takes each moment of the turn's playback when it first comes, since their order goes by speed. These pictures are
+/// of motion on purpose: the cut-ins sweep across and the hit's numbers rise while they show.
 void WalkPlayback(Walk& walk)
 {
     struct Moment {
@@ -120,7 +121,8 @@ void WalkWin(Walk& walk)
 {
     Harness::PlayDriver& game = walk.game;
     game.Tap("Auto");
-    ShotAfter(walk, "CommandRing", 22, "auto");
+    // The auto ring's hand at rest: its opening takes 18 frames, and then the chosen card lights up as the rest fade.
+    ShotAfter(walk, "CommandRing", 16, "auto");
     ShotAfter(walk, "BossAppears", 45, "boss");
     ShotAfter(walk, "ResultWin", 100, "win");
     game.Tap("ResultWin/Next");

@@ -39,6 +39,7 @@ void WalkGacha(Walk& walk)
     game.Tap("GachaGroup[2]");
     game.TapAt(*game.Reach("GachaButton[1]"));
     game.WaitFor("GachaResultPopup");
+    // The lighting and the cards turning over are pictured on their way: the motion is what they show.
     game.StepSeconds(1);
     walk.Shot("lighting");
     game.WaitFor("Prize[7]");

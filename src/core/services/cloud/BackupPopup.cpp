@@ -14,7 +14,7 @@ namespace {
 
 constexpr int retryDelayFrames = 15;
 constexpr std::string_view unreadDataMessage =
-    "セーブデータの一部を読み込めなかったため、\nバックアップできません。\nバックアップ済みのデータは変更されません";
+    "セーブデータの一部を読み込めなかったため、\nバックアップできません。\nバックアップ済みのデータは変更されません。";
 
 PlayerInfo& Player()
 {

@@ -70,10 +70,7 @@ void ItemIcon::UpdateUseQuantity(int ownedQuantity, int requiredQuantity)
     const std::string required = requiredQuantity > 0 ? ToTTString(requiredQuantity) : "--";
     useQuantityText->Object().SetActive(true);
     useQuantityText->SetText(owned + "/" + required);
-    // Figures too wide for one line go on two, the required count under the owned one, and the plate grows to hold
-    // them.
-    if (useQuantityText->PreferredSize().x > useQuantityText->Object().Size().x - 2 * useQuantityInset)
-        useQuantityText->SetText(owned + "\n/" + required);
+    FitUseQuantityPlate();
     useQuantityText->gradient = ownedQuantity < requiredQuantity ? colors.shortageTextColor : colors.normalTextColor;
 }
 
@@ -85,7 +82,22 @@ void ItemIcon::UpdateNormalQuantity(int quantity)
 
 void ItemIcon::OnCreate()
 {
+    useQuantityRoom = useQuantityText->Object().Size().x;
+    useQuantityFontSize = useQuantityText->fontSize;
     OnLongPress(button, [this] { OpenDetails(); });
+}
+
+// The figures keep to one line. Their plate is as wide as they are, up to the width that the template gives it, and
+// figures too long for that shrink to fit it, as far as the text's smallest size.
+void ItemIcon::FitUseQuantityPlate()
+{
+    Text& figures = *useQuantityText;
+    const float room = useQuantityRoom - 2 * useQuantityInset;
+    figures.fontSize = useQuantityFontSize;
+    if (const float natural = figures.PreferredSize().x; natural > room)
+        figures.fontSize = std::max(figures.minFontSize, useQuantityFontSize * room / natural);
+    const float width = std::min(figures.PreferredSize().x, room) + 2 * useQuantityInset;
+    figures.Object().SetSize({width, figures.Object().Size().y});
 }
 
 void ItemIcon::ShowItem(const ItemData& shown, bool isConverted)

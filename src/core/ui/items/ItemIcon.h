@@ -23,6 +23,7 @@ public:
 
 private:
     void OnCreate() override;
+    void FitUseQuantityPlate();
     /// Drops what belonged to the last item, and shows the picture, rarity and name of `shown`.
     void ShowItem(const ItemData& shown, bool isConverted);
     void LoadPicture(const ItemData& item, Image& image);
@@ -39,6 +40,9 @@ private:
     Ref<Image> orgItemIconImage;
     Ref<Image> convertedItemIconImage;
 
+    /// The widest that the figures' plate may grow, and the size of its figures when they fit it.
+    float useQuantityRoom = 0;
+    float useQuantityFontSize = 0;
     /// What a long press explains, if it may.
     std::optional<ItemData> detailItem;
     DisposableSet pictureLoads;

@@ -11,7 +11,8 @@ namespace {
 Subscription ShowChara(const SpellData& spell, Image& charaImage)
 {
     ResourceLoadManager& loaders = ResourceLoadManager::Instance();
-    charaImage.SetEnabled(spell.IsSupportCharaSpell() || spell.IsBattleCharaProperSpell());
+    // The object, not only the picture, so that a layout can close the room that a card of no one's leaves.
+    charaImage.Object().SetActive(spell.IsSupportCharaSpell() || spell.IsBattleCharaProperSpell());
     if (spell.IsSupportCharaSpell())
         return ShowWhenLoaded(charaImage, loaders.supportCharaLoader, spell.Master()->supportCharaId,
                               &SupportCharaSpriteInfo::baseSprite);

@@ -1,5 +1,6 @@
 #include "core/ui/popups/OkPopup.h"
 
+#include "core/localization/LocalizationManager.h"
 #include "core/ui/popups/PopupManager.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Text.h"
@@ -21,7 +22,7 @@ void OkPopup::SetUp(std::string_view title, std::string_view message)
 
 void ShowErrorPopup(std::string_view message)
 {
-    PopupManager::Instance().Open<OkPopup>()->SetUp("エラー", message);
+    PopupManager::Instance().Open<OkPopup>()->SetUp("エラー", LocalizationManager::GetLocalizedMessage(message));
 }
 
 } // namespace Sorvanta

@@ -54,15 +54,42 @@ void Painter::Paint(Polygon& polygon, const Surface& surface, const Brush& brush
     const std::span<const HalfPlane> clips = surface.Clips();
     for (size_t i = 0; i < clips.size(); ++i)
         polygon.Clip(clips[i], EdgeLine::Cut(i));
+    AppendFaded(polygon, surface, brush, surface.Fades());
+}
+
+void Painter::AppendFaded(Polygon& polygon, const Surface& surface, const Brush& brush,
+                          std::span<const HalfPlane> fades)
+{
     if (polygon.count < 3)
         return;
+    if (fades.empty())
+        return AppendSoft(polygon, surface, brush);
+    // Opacity that falls evenly across a part of the polygon is exact in its corners, so the part inside the ramp is
+    // cut from the part beyond it, which is left whole.
+    const HalfPlane& ramp = fades.front();
+    const auto beyond = [&](const Corner& corner) { return ramp.Depth(corner.position) >= 1; };
+    if (std::all_of(polygon.begin(), polygon.end(), beyond))
+        return AppendFaded(polygon, surface, brush, fades.subspan(1));
+    if (std::any_of(polygon.begin(), polygon.end(), beyond)) {
+        Polygon whole = polygon;
+        whole.Clip({ramp.normal, ramp.offset + 1});
+        AppendFaded(whole, surface, brush, fades.subspan(1));
+        polygon.Clip({-ramp.normal, -ramp.offset - 1});
+    }
+    for (Corner& corner : polygon)
+        corner.color.a *= Clamp01(ramp.Depth(corner.position));
+    AppendFaded(polygon, surface, brush, fades.subspan(1));
+}
+
+void Painter::AppendSoft(Polygon& polygon, const Surface& surface, const Brush& brush)
+{
     // Upright pictures keep their edges on whole pixels as they are; only slanting ones are smoothed.
     if (!surface.placement.IsSlanted())
         return Append(polygon, surface, brush, nullptr);
     if (!polygon.outline.IsEmpty())
         outline.Place(polygon.outline, surface.placement, surface.nudge);
     SoftEdges edges;
-    Append(polygon, surface, brush, edges.Widen(polygon, outline, clips) ? &edges : nullptr);
+    Append(polygon, surface, brush, edges.Widen(polygon, outline, surface.Clips()) ? &edges : nullptr);
 }
 
 void Painter::Append(Polygon& polygon, const Surface& surface, const Brush& brush, const SoftEdges* edges)

@@ -77,6 +77,10 @@ private:
     };
 
     void AddToAtlas(const Bitmap& picture, AtlasSlot& slot);
+    /// Appends the polygon, less opaque where the fades reach it.
+    void AppendFaded(Polygon& polygon, const Surface& surface, const Brush& brush, std::span<const HalfPlane> fades);
+    /// Appends the polygon with its slanting edges softened.
+    void AppendSoft(Polygon& polygon, const Surface& surface, const Brush& brush);
     void Append(Polygon& polygon, const Surface& surface, const Brush& brush, const SoftEdges* edges);
     void Forget();
 

@@ -15,6 +15,19 @@ void Surface::ClipTo(std::span<const Vector2> outline)
     visibleBounds = visibleBounds.Intersection(placement.Bounds(rect));
 }
 
+void Surface::FadeTowards(Vector2 from, Vector2 to, float length)
+{
+    if (length <= 0 || fadeCount == fades.size() || from == to)
+        return;
+    HalfPlane ramp = HalfPlane::LeftOf(placement.ToScreen(from) + nudge, placement.ToScreen(to) + nudge);
+    const Vector2 along = glm::normalize(to - from);
+    // Dividing by the depth of the fade's inner end also turns the ramp round where the plane is mirrored.
+    const float inner = ramp.Depth(placement.ToScreen(from + Vector2(-along.y, along.x) * length) + nudge);
+    if (inner == 0 || !std::isfinite(inner))
+        return;
+    fades[fadeCount++] = {ramp.normal / inner, ramp.offset / inner};
+}
+
 bool Surface::Shows(Vector2 screenPoint) const
 {
     return visibleBounds.Contains(screenPoint) &&

@@ -7,7 +7,9 @@ namespace Platform {
 namespace {
 
 constexpr std::u32string_view closingMarks = U"、。，．・：；？！‼⁉…‥）］｝」』】〕〉》”’％,.:;?!)]}%";
-constexpr std::u32string_view otherNeverFirst = U" 　ー〜～ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+// A slash joins the figures on either side of it, as in 12/30, and reads as the end of one that began above.
+constexpr std::u32string_view otherNeverFirst = U" 　ー〜～ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ/／";
+constexpr std::u32string_view fullWidthOpeningBrackets = U"（［｛「『【〔〈《";
 constexpr std::u32string_view neverLast = U"（［｛「『【〔〈《“‘([{";
 constexpr char32_t firstIdeographic = U'\u2E80';
 
@@ -33,6 +35,11 @@ bool IsEastAsian(char32_t character)
 bool IsClosingMark(char32_t character)
 {
     return IsAmong(closingMarks, character);
+}
+
+bool IsFullWidthOpeningBracket(char32_t character)
+{
+    return IsAmong(fullWidthOpeningBrackets, character);
 }
 
 } // namespace Platform

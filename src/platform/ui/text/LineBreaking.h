@@ -12,4 +12,7 @@ bool IsEastAsian(char32_t character);
 /// A punctuation mark that closes a phrase or a bracket, and so never starts a line.
 bool IsClosingMark(char32_t character);
 
+/// An opening bracket a whole letter wide, whose mark fills only the right half of it.
+bool IsFullWidthOpeningBracket(char32_t character);
+
 } // namespace Platform

@@ -53,17 +53,43 @@ std::optional<std::uint64_t> KeyOf(size_t feature, const Letters& letters)
     return static_cast<std::uint64_t>(feature) << featureShift | key;
 }
 
+/// The first line of a model file, as `tools/phrase-model/regenerate` writes it.
+struct Stamp {
+    size_t rows;
+    std::string_view checksum;
+};
+
+std::optional<Stamp> ReadStamp(std::string_view line)
+{
+    const std::vector<std::string_view> cells = Split(line, '\t');
+    const auto value = [&](size_t cell, std::string_view name) {
+        const std::string_view text = cell < cells.size() ? cells[cell] : "";
+        return text.starts_with(name) ? text.substr(name.size()) : "";
+    };
+    const auto rows = ParseNumber<size_t>(value(1, "rows "));
+    if (cells.size() != 3 || value(0, "version ").empty() || !rows || value(2, "checksum ").empty())
+        return std::nullopt;
+    return Stamp{*rows, value(2, "checksum ")};
+}
+
+Result<PhraseModel> ReadShippedModel(std::string_view path)
+{
+    const auto file = AssetFiles::Read(path);
+    if (!file)
+        return file.Error();
+    auto model = PhraseModel::Read(*file);
+    if (!model)
+        return Fail("{}: {}", path, model.Reason());
+    return model;
+}
+
 struct ShippedModel {
     ShippedModel()
     {
-        constexpr std::string_view path = "text/JapanesePhrases.tsv";
-        const auto table = AssetFiles::Read(path);
-        if (!table)
-            Log::Error("{}", table.Reason());
-        else if (auto read = PhraseModel::Read(*table))
+        if (auto read = ReadShippedModel("text/JapanesePhrases.tsv"))
             model = std::move(*read);
         else
-            Log::Error("{}: {}", path, read.Reason());
+            Log::Error("{}; Japanese breaks between letters", read.Reason());
     }
 
     PhraseModel model;
@@ -76,30 +102,53 @@ const PhraseModel& PhraseModel::Japanese()
     return Singleton<ShippedModel>().model;
 }
 
-Result<PhraseModel> PhraseModel::Read(std::string_view table)
+Result<PhraseModel> PhraseModel::Read(std::string_view file)
 {
+    constexpr std::string_view header = "feature\tletters\tweight";
+    const size_t stampEnd = file.find('\n');
+    const auto stamp = ReadStamp(file.substr(0, stampEnd));
+    if (!stamp || stampEnd == file.npos)
+        return Fail("line 1 does not give the model's version, its number of rows and their checksum");
+    const std::string_view body = file.substr(stampEnd + 1);
+    if (fmt::format("{:016x}", Checksum(body)) != stamp->checksum)
+        return Fail("what follows line 1 does not match the checksum there");
+    std::vector<std::string_view> rows = Split(body, '\n');
+    if (rows.back().empty())
+        rows.pop_back();
+    if (rows.empty() || rows.front() != header)
+        return Fail("line 2 is not the header row");
+    if (rows.size() - 1 != stamp->rows)
+        return Fail("it has {} rows where line 1 gives {}", rows.size() - 1, stamp->rows);
+
     PhraseModel model;
-    const std::vector<std::string_view> rows = Split(table, '\n');
     // At most half full, so that a search rarely goes past the first slot.
     model.slotBits = std::bit_width(2 * rows.size());
     model.slots.resize(size_t{1} << model.slotBits);
     for (size_t row = 1; row < rows.size(); ++row) {
-        if (rows[row].empty())
-            continue;
         const std::vector<std::string_view> cells = Split(rows[row], '\t');
         const auto feature = std::ranges::find(features, cells.front(), &Feature::name);
         if (cells.size() != 3 || feature == features.end())
-            return Fail("line {}: not a feature, its letters and a weight", row + 1);
+            return Fail("line {}: not a feature, its letters and a weight", row + 2);
         std::u32string letters;
         for (std::string_view text = cells[1]; !text.empty();)
             letters += PopCodePoint(text);
         const auto key = KeyOf(feature - features.begin(), letters);
         const auto weight = ParseNumber<int>(cells[2]);
         if (letters.size() != static_cast<size_t>(feature->length) || !key || !weight)
-            return Fail("line {}: {} takes {} letters and a whole weight", row + 1, feature->name, feature->length);
+            return Fail("line {}: {} takes {} letters and a whole weight", row + 2, feature->name, feature->length);
         model.Add(*key, *weight);
     }
     return model;
+}
+
+std::uint64_t PhraseModel::Checksum(std::string_view text)
+{
+    constexpr std::uint64_t basis = 0xcbf29ce484222325;
+    constexpr std::uint64_t prime = 0x100000001b3;
+    std::uint64_t hash = basis;
+    for (const char byte : text)
+        hash = (hash ^ static_cast<std::uint8_t>(byte)) * prime;
+    return hash;
 }
 
 void PhraseModel::Add(std::uint64_t key, int weight)

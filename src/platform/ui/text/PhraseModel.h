@@ -14,12 +14,19 @@ namespace Platform {
 /// at a time; a gap whose weights add up to more than half of all the model's weights parts two phrases.
 class PhraseModel {
 public:
-    /// The model that ships with the game, read at its first use. Without it no gap parts phrases.
+    /// The model that ships with the game, read at its first use. Without it, or with it damaged, no gap parts
+    /// phrases, and Japanese breaks between letters.
     static const PhraseModel& Japanese();
 
-    /// Reads a table with a header row, then a row for each weight: its feature (`UW1` to `UW6` for one letter, `BW1`
-    /// to `BW3` for two, `TW1` to `TW4` for three, from furthest before the gap on), the letters and the weight.
-    static Result<PhraseModel> Read(std::string_view table);
+    /// Reads a model file, refusing one that is damaged. Its first line holds `version V`, `rows N` and `checksum H`,
+    /// parted by tabs: the version of the package that the weights come from, the number of weight rows, and
+    /// `Checksum` of all that follows the line, in hexadecimal. Then come a header row and a row for each weight: its
+    /// feature (`UW1` to `UW6` for one letter, `BW1` to `BW3` for two, `TW1` to `TW4` for three, from furthest before
+    /// the gap on), the letters and the weight.
+    static Result<PhraseModel> Read(std::string_view file);
+
+    /// The 64-bit FNV-1a hash of the text's bytes: enough to tell a damaged file, though not one forged on purpose.
+    static std::uint64_t Checksum(std::string_view text);
 
     /// Whether `letters[gap]` starts a phrase. `letters` is a whole paragraph, since the letters on both sides count.
     bool StartsPhrase(std::span<const Letter> letters, size_t gap) const;

@@ -53,14 +53,15 @@ void TextLayout::FindPhrases(const PhraseModel& phrases)
     phraseBreaks.assign(letters.size(), false);
     for (size_t first = 0; first < letters.size();) {
         size_t end = first;
-        bool isJapanese = false;
-        for (; end < letters.size() && letters[end].character != U'\n'; ++end)
-            isJapanese = isJapanese || IsEastAsian(letters[end].character);
+        while (end < letters.size() && letters[end].character != U'\n')
+            ++end;
         const auto paragraph = std::span(letters).subspan(first, end - first);
+        // Between two letters that are not East Asian the script allows a break only after a space, where a phrase
+        // ends anyway, so the model is asked about Japanese alone.
         for (size_t gap = 1; gap < paragraph.size(); ++gap) {
             const char32_t before = paragraph[gap - 1].character;
             phraseBreaks[first + gap] = CanBreakBetween(before, paragraph[gap].character) &&
-                                        (before == U' ' || (isJapanese && phrases.StartsPhrase(paragraph, gap)));
+                                        (before == U' ' || phrases.StartsPhrase(paragraph, gap));
         }
         first = end + 1;
     }
@@ -78,6 +79,17 @@ void TextLayout::Flow(const Settings& wanted)
         if (first > letters.size() || letters[first - 1].character == U'\n') {
             LengthenLastLine(paragraph);
             paragraph = lines.size();
+        }
+    }
+    HangOpeningBrackets();
+}
+
+void TextLayout::HangOpeningBrackets()
+{
+    for (Line& line : lines) {
+        if (line.first < line.end && IsFullWidthOpeningBracket(letters[line.first].character)) {
+            line.indent = advances[line.first] * settings.size / 2;
+            line.width -= line.indent;
         }
     }
 }

@@ -29,7 +29,10 @@ public:
     struct Line {
         size_t first = 0;
         size_t end = 0;
+        /// From the first mark that is drawn to the end of the last letter.
         float width = 0;
+        /// How far the line starts before its place: the empty half of an opening bracket that begins it.
+        float indent = 0;
     };
 
     /// Japanese lines break between the phrases that `phrases` finds, and between letters only inside a phrase that
@@ -59,6 +62,8 @@ private:
     bool IsWiderThanALine(size_t first) const;
     /// Mends a paragraph whose last line would hold only a letter or two; `paragraph` is the index of its first line.
     void LengthenLastLine(size_t paragraph);
+    /// Lets each line that begins with a full-width opening bracket start by the bracket's mark, not its empty half.
+    void HangOpeningBrackets();
     /// The width of a line of the letters from `first` up to `end`.
     float WidthOf(size_t first, size_t end) const;
     bool Fits(Vector2 room) const;
