@@ -7,16 +7,22 @@ layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 color;
 // How far the colour fades to the grey of its brightness; a vertex without it keeps its colour.
 layout(location = 3) in float grey;
+// How far the vertex lies outside each slanting edge of its polygon, in widths of a pixel across it: 0 and less
+// leaves a pixel whole, 1 and more clears it. A vertex without them lies inside every edge.
+layout(location = 4) in vec2 outsideFirst;
+layout(location = 5) in vec2 outsideSecond;
 uniform vec2 targetSize;
 out vec2 uv;
 out vec4 tint;
 out float greyShare;
+out vec4 outside;
 
 void main()
 {
     uv = texCoord;
     tint = color;
     greyShare = grey;
+    outside = vec4(outsideFirst, outsideSecond);
     gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
 }
 #endif
@@ -26,6 +32,7 @@ uniform sampler2D picture;
 in vec2 uv;
 in vec4 tint;
 in float greyShare;
+in vec4 outside;
 out vec4 fragColor;
 
 #ifdef SHINE
@@ -42,5 +49,8 @@ void main()
     fragColor.rgb += _Color.rgb * (_Color.a * fragColor.a * smoothstep(0.3, 0.5, 0.5 - abs(phase - 0.5)));
 #endif
     fragColor.rgb = mix(fragColor.rgb, vec3(dot(fragColor.rgb, vec3(0.299, 0.587, 0.114))), greyShare);
+    // The share of the pixel that lies inside the polygon's slanting edges.
+    vec4 inside = 1.0 - clamp(outside, 0.0, 1.0);
+    fragColor *= inside.x * inside.y * inside.z * inside.w;
 }
 #endif

@@ -148,6 +148,8 @@ void Image::DrawSliced(Painter& painter, const Surface& surface) const
             if (!PaintsCell(cell, x, y))
                 continue;
             Polygon polygon = PolygonOf(cell, PartOf(area.uv, CellOf(shares, x, y)), rect);
+            // Only the frame's outer edges are softened; its cells meet with no seam.
+            polygon.SetOutline(rect);
             PaintFilled(polygon, painter, surface, brush);
         }
     }

@@ -188,6 +188,8 @@ void Text::DrawLetter(Painter& painter, const Surface& surface, size_t index, Ve
     };
     const Rect local{bounds.min / glyphScale, bounds.max / glyphScale};
     Polygon polygon({pen + local.min, pen + local.max}, area.uv, colorAt(local.min.y), colorAt(local.max.y));
+    // A glyph's picture has a clear border of its own, so only the masks' edges need softening.
+    polygon.SetOutline({});
     painter.Paint(polygon, surface, {area.texture});
 }
 

@@ -177,6 +177,51 @@ TEST_F(UiDrawing, SlicedBordersKeepTheirSizeAndSide)
     EXPECT_EQ(At(199, -200), green);
 }
 
+TEST_F(UiDrawing, SlantingEdgesFadeOverAPixelWhileUprightOnesAndSeamsStayWhole)
+{
+    Bitmap solid(24, 24, red);
+    WriteAsset("pictures/test/sprites.xml", R"(<Sprites><Sprite name="Solid" border="8 8 8 8"/></Sprites>)");
+    ASSERT_TRUE(solid.SavePng(folder.Path() / "assets/pictures/test/Solid.png"));
+    // The same red band of 200 by 100, turned a little, drawn as a picture, as the cut of a mask and as a
+    // nine-slice frame; then upright, half a unit off the pixel grid.
+    const struct {
+        std::string xml;
+        bool isSoft;
+    } cases[] = {
+        {Box(R"(size="200 100" rotation="0 0 6")", R"(color="#FF0000")"), true},
+        {R"(<Object size="200 100" rotation="0 0 6"><Mask/>)" + Box(R"(size="400")", R"(color="#FF0000")") +
+             "</Object>",
+         true},
+        {R"(<Object size="200 100" rotation="0 0 6"><Image sprite="test/Solid"/></Object>)", true},
+        {Box(R"(size="200 100" position="0.5 0.5")", R"(color="#FF0000")"), false},
+    };
+    for (const auto& [xml, isSoft] : cases) {
+        GameObject& canvas = Show(xml);
+        Capture();
+        // Down each column across the top edge, the pixels that the edge only partly covers.
+        int columnsWithFade = 0;
+        int widestFade = 0;
+        for (int x = -80; x <= 80; ++x) {
+            int fading = 0;
+            for (int y = 20; y <= 80; ++y)
+                fading += At(x, y).r > 0 && At(x, y).r < 255;
+            columnsWithFade += fading > 0;
+            widestFade = std::max(widestFade, fading);
+        }
+        if (isSoft) {
+            EXPECT_GE(columnsWithFade, 150) << xml;
+            EXPECT_LE(widestFade, 2) << xml;
+        } else {
+            EXPECT_EQ(columnsWithFade, 0) << xml;
+        }
+        for (int i = -40; i <= 40; ++i) {
+            ASSERT_EQ(At(i * 95 / 40, 0), red) << xml << " along, " << i;
+            ASSERT_EQ(At(0, i), red) << xml << " across, " << i;
+        }
+        canvas.Destroy();
+    }
+}
+
 TEST_F(UiDrawing, JapaneseAndFallbackGlyphsHaveTheirShapes)
 {
     const GameObject& canvas = Show(R"(<Object><Text fontSize="64"/></Object>)");

@@ -24,7 +24,9 @@ Painter::Painter()
       buffer({{2, AttributeType::Float, offsetof(Vertex, position)},
               {2, AttributeType::Float, offsetof(Vertex, uv)},
               {4, AttributeType::UnitByte, offsetof(Vertex, color)},
-              {1, AttributeType::Float, offsetof(Vertex, grey)}},
+              {1, AttributeType::Float, offsetof(Vertex, grey)},
+              {2, AttributeType::Float, offsetof(Vertex, outside)},
+              {2, AttributeType::Float, offsetof(Vertex, outside) + 2 * sizeof(float)}},
              sizeof(Vertex))
 {
 }
@@ -49,8 +51,9 @@ void Painter::Paint(Polygon& polygon, const Surface& surface, const Brush& brush
         if (brush.snaps)
             corner.position = glm::floor(corner.position + 0.5f);
     }
-    for (const HalfPlane& keep : surface.Clips())
-        polygon.Clip(keep);
+    const std::span<const HalfPlane> clips = surface.Clips();
+    for (size_t i = 0; i < clips.size(); ++i)
+        polygon.Clip(clips[i], EdgeLine::Cut(i));
     AppendFaded(polygon, surface, brush, surface.Fades());
 }
 
@@ -60,7 +63,7 @@ void Painter::AppendFaded(Polygon& polygon, const Surface& surface, const Brush&
     if (polygon.count < 3)
         return;
     if (fades.empty())
-        return Append(polygon, surface, brush);
+        return AppendSoft(polygon, surface, brush);
     // Opacity that falls evenly across a part of the polygon is exact in its corners, so the part inside the ramp is
     // cut from the part beyond it, which is left whole.
     const HalfPlane& ramp = fades.front();
@@ -78,14 +81,26 @@ void Painter::AppendFaded(Polygon& polygon, const Surface& surface, const Brush&
     AppendFaded(polygon, surface, brush, fades.subspan(1));
 }
 
-void Painter::Append(Polygon& polygon, const Surface& surface, const Brush& brush)
+void Painter::AppendSoft(Polygon& polygon, const Surface& surface, const Brush& brush)
+{
+    // Upright pictures keep their edges on whole pixels as they are; only slanting ones are smoothed.
+    if (!surface.placement.IsSlanted())
+        return Append(polygon, surface, brush, nullptr);
+    if (!polygon.outline.IsEmpty())
+        outline.Place(polygon.outline, surface.placement, surface.nudge);
+    SoftEdges edges;
+    Append(polygon, surface, brush, edges.Widen(polygon, outline, surface.Clips()) ? &edges : nullptr);
+}
+
+void Painter::Append(Polygon& polygon, const Surface& surface, const Brush& brush, const SoftEdges* edges)
 {
     if (batches.empty() || batches.back().texture != brush.texture || batches.back().material != brush.material)
         batches.push_back({brush.texture, brush.material, indices.size(), 0});
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Corner& corner : polygon)
         vertices.push_back({corner.position, corner.uv,
-                            Premultiplied(corner.color * surface.tint.ToVector(), brush.isAdditive), surface.grey});
+                            Premultiplied(corner.color * surface.tint.ToVector(), brush.isAdditive), surface.grey,
+                            edges ? edges->Outside(corner.position) : std::array<float, SoftEdges::capacity>{}});
     for (std::uint32_t i = 2; i < polygon.count; ++i)
         indices.insert(indices.end(), {first, first + i - 1, first + i});
     batches.back().indexCount = indices.size() - batches.back().firstIndex;

@@ -3,6 +3,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/graphics/VertexBuffer.h"
 #include "platform/ui/drawing/Atlas.h"
+#include "platform/ui/drawing/SoftEdges.h"
 #include "platform/ui/drawing/Surface.h"
 
 namespace Platform {
@@ -64,6 +65,8 @@ private:
         Vector2 uv;
         Pixel color;
         float grey;
+        /// How far the vertex lies outside each soft edge of its polygon, as `SoftEdges::Outside` gives it.
+        std::array<float, SoftEdges::capacity> outside;
     };
 
     struct Batch {
@@ -74,9 +77,11 @@ private:
     };
 
     void AddToAtlas(const Bitmap& picture, AtlasSlot& slot);
-    void Append(Polygon& polygon, const Surface& surface, const Brush& brush);
     /// Appends the polygon, less opaque where the fades reach it.
     void AppendFaded(Polygon& polygon, const Surface& surface, const Brush& brush, std::span<const HalfPlane> fades);
+    /// Appends the polygon with its slanting edges softened.
+    void AppendSoft(Polygon& polygon, const Surface& surface, const Brush& brush);
+    void Append(Polygon& polygon, const Surface& surface, const Brush& brush, const SoftEdges* edges);
     void Forget();
 
     Asset<Shader> plainShader;
@@ -89,6 +94,8 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    /// That of the picture painted last, whose other pieces usually follow.
+    SoftEdges::Outline outline;
 };
 
 } // namespace Platform
