@@ -50,10 +50,10 @@ inline constexpr KindOfFinding kinds[] = {
     {FindCollide, true},
     {FindOnPicture, true},
     {FindPictureOffScreen, true},
-    {FindSeeThrough, true},
-    {FindSliced, true},
-    {FindLinesOverlap, true},
-    {FindFaint, true},
+    {FindSeeThrough},
+    {FindSliced},
+    {FindLinesOverlap},
+    {FindFaint},
 };
 // clang-format on
 
