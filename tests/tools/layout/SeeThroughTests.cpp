@@ -12,6 +12,8 @@ TEST_F(LayoutChecks, FindWindowsThatShowWhatLiesBeneath)
     };
     EXPECT_EQ(FaultsOf({{300, popup("#1A1D3A60")}}), Faults({{Fault::SeeThrough, "Window"}}))
         << "a clear window over nothing";
+    EXPECT_EQ(FaultsOf({{0, cleanLayout}, {300, popup("#1A1D3AD1")}}), Faults({{Fault::SeeThrough, "Window"}}))
+        << "a window of glass, through which the dimmed screen reads plainly";
     EXPECT_EQ(FaultsOf({{0, cleanLayout}, {300, popup("#1A1D3A")}}), Faults{}) << "a solid window";
 }
 

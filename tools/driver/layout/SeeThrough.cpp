@@ -10,8 +10,11 @@ using namespace Platform;
 /// A sliced picture of a layer that covers at least this share of its column is a window, such as a popup's; the
 /// rays, pools and glows of an effect are whole pictures.
 constexpr float leastWindowShare = 0.12f;
-/// A window and the veil under it together at least this opaque hide what lies beneath.
+/// A window at least this opaque hides what lies beneath. The veil under it is left out of the count: it only dims the
+/// screen, which a glass window over it would let a player read plainly.
 constexpr float solidWindow = 0.9f;
+/// A layer's own picture at least this opaque, such as a screen's solid backdrop, leaves nothing beneath to show.
+constexpr float hidesAll = 0.97f;
 
 /// The middle of a window, away from its rim and ornaments.
 Rect MiddleOf(const Rect& area)
@@ -21,8 +24,8 @@ Rect MiddleOf(const Rect& area)
 
 } // namespace
 
-/// A popup's window through which the screen beneath shows, whatever lies there: the veil and the pictures of the
-/// layer that span the window's middle are weighed together.
+/// A popup's window through which the screen beneath shows, whatever lies there: the pictures of the layer that span
+/// the window's middle, drawn after its veil, are weighed together.
 void FindSeeThrough(const Survey& survey, Report& report)
 {
     const auto& images = survey.Images();
@@ -43,12 +46,17 @@ void FindSeeThrough(const Survey& survey, Report& report)
                 break;
             const Rect middle = MiddleOf(window.area);
             float clear = 1;
+            float veil = 0;
             for (const DrawnImage& image : images) {
-                if (image.canvas == layer.canvas && image.drawing >= layer.drawing && Encloses(image.area, middle))
+                if (image.canvas != layer.canvas || image.drawing < layer.drawing || !Encloses(image.area, middle))
+                    continue;
+                if (image.drawing == layer.drawing)
+                    veil = image.OpacityOver(middle);
+                else
                     clear *= 1 - image.OpacityOver(middle);
             }
             windows.push_back(window.area);
-            if (1 - clear < solidWindow)
+            if (veil < hidesAll && 1 - clear < solidWindow)
                 report.Add(Fault::SeeThrough, window.Object(),
                            fmt::format("lets {:.0f}% of what lies beneath show through its middle of {:.0f}x{:.0f} "
                                        "units",
