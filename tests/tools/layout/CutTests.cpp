@@ -33,5 +33,19 @@ TEST_F(LayoutChecks, FindRowsThatAListAtRestCuts)
     EXPECT_EQ(FaultsOf({{0, list(100)}}), Faults{}) << "whole rows";
 }
 
+TEST_F(LayoutChecks, FindLettersThatAListsSideCutsThoughItsTopAndBottomScrollPast)
+{
+    kinds = {Fault::Cut};
+    const auto list = [](std::string_view position) {
+        return fmt::format(R"(<Object name="List" size="300 200"><ScrollView content="Content"/><Mask/>
+            <Object name="Content" anchor="top-stretch" size="0 400">
+              <Object name="Name" anchor="top" position="{}" size="300 40"><Text text="灯の番人" fontSize="26"/></Object>
+            </Object></Object>)",
+                           position);
+    };
+    EXPECT_EQ(FaultsOf({{0, list("200 -60")}}), Faults({{Fault::Cut, "Name"}})) << "a name run past the list's side";
+    EXPECT_EQ(FaultsOf({{0, list("0 10")}}), Faults{}) << "a name scrolled past the list's top";
+}
+
 } // namespace
 } // namespace Harness::LayoutCheck

@@ -275,13 +275,15 @@ void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink
                 corners | std::views::transform([&](Vector2 corner) { return edge.Depth(corner) / length; }));
             if (most <= 0)
                 return;
-            // A ticker slides its text past the sides of its frame on purpose.
+            // A ticker slides its text past the sides of its frame on purpose. A list scrolls its rows across the top
+            // and the bottom of its window only, so its sides cut as any mask does.
             const bool isSide = std::abs(edge.normal.x) > std::abs(edge.normal.y);
-            if (-least > cut && !mask->isScrollEdge && !(isTicker && isSide)) {
+            const bool scrollsPast = mask->isScrollEdge && !isSide;
+            if (-least > cut && !scrollsPast && !(isTicker && isSide)) {
                 cut = -least;
                 cutBy = mask->object;
             }
-            if (-least > slice && mask->isScrollEdge) {
+            if (-least > slice && scrollsPast) {
                 slice = -least;
                 slicedBy = mask->object;
             }

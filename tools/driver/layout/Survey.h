@@ -42,7 +42,7 @@ constexpr std::string_view sides[] = {"left", "right", "top", "bottom"};
 struct MaskArea {
     const Platform::GameObject* object;
     std::vector<Platform::HalfPlane> edges;
-    /// Whether it is the window of a scroll list, whose rows it cuts as they scroll.
+    /// Whether it is the window of a scroll list, whose rows its top and bottom cut as they scroll.
     bool isScrollEdge;
 };
 
