@@ -36,6 +36,42 @@ bool PaintsWhole(const DrawnImage& image)
     return image.pieces.size() == 1 && image.image->sprite->IsOpaque() && image.opacity >= opaque;
 }
 
+float SizeOf(const Rect& rect)
+{
+    return rect.Width() * rect.Height();
+}
+
+/// A badge pinned on a picture's corner, as a rank star, a number or a count is: at most half of the picture's size,
+/// it holds one corner of the picture's rectangle, to within a quarter of its own height or width, and only one. A
+/// plate across a picture's foot holds two. Both are taken as laid out, since a list's edge may cut them and a
+/// frame's ornaments may reach past its rectangle.
+bool IsPinnedOnCorner(const DrawnImage& lower, const DrawnImage& upper)
+{
+    const Rect& below = lower.box;
+    const Rect& above = upper.box;
+    if (SizeOf(above) * 2 > SizeOf(below))
+        return false;
+    const float slack = std::min(above.Width(), above.Height()) / 4;
+    const auto holds = [&](Vector2 corner) {
+        return corner.x > above.min.x - slack && corner.x < above.max.x + slack && corner.y > above.min.y - slack &&
+               corner.y < above.max.y + slack;
+    };
+    return holds(below.min) + holds(below.max) + holds({below.min.x, below.max.y}) +
+               holds({below.max.x, below.min.y}) ==
+           1;
+}
+
+/// A knob across a thin bar, as a slider's handle lies across its track and the end of its fill: the bar is at least
+/// four times as long as it is thick, and the knob spans all of its thickness.
+bool IsKnobOnBar(const DrawnImage& lower, const DrawnImage& upper)
+{
+    const Vector2 bar = lower.area.Size();
+    const int along = bar.x >= bar.y ? 0 : 1;
+    const int across = 1 - along;
+    return bar[along] >= bar[across] * 4 && upper.area.min[across] <= lower.area.min[across] &&
+           upper.area.max[across] >= lower.area.max[across];
+}
+
 /// Whether the upper picture paints any of its area outside a part of the screen.
 bool PaintsOutside(const DrawnImage& upper, const Rect& inside, float cell)
 {
@@ -65,9 +101,9 @@ std::optional<Rect> ClashOf(std::span<const DrawnImage* const> between, const Dr
 {
     const Rect meeting = lower.area.Intersection(upper.area);
     const float cell = cellUnits / unit;
-    const auto size = [](const Rect& rect) { return rect.Width() * rect.Height(); };
     if (meeting.Width() < cell || meeting.Height() < cell || Encloses(upper.area, lower.area) ||
-        size(meeting) * 2 >= size(lower.area) || (Encloses(lower.area, upper.area) && PaintsWhole(lower)))
+        SizeOf(meeting) * 2 >= SizeOf(lower.area) || (Encloses(lower.area, upper.area) && PaintsWhole(lower)) ||
+        IsPinnedOnCorner(lower, upper) || IsKnobOnBar(lower, upper))
         return std::nullopt;
     const auto isHidden = [&](const Rect& piece) {
         return std::ranges::any_of(between, [&](const DrawnImage* image) { return IsOpaqueAt(*image, piece); });
@@ -91,7 +127,7 @@ std::optional<Rect> ClashOf(std::span<const DrawnImage* const> between, const Dr
 
 /// A picture that lies across part of another widget's picture where that shows, both opaque where they meet: a tag
 /// over a reticle, a plate over an item's frame, dots across a border. The pictures of a widget's own parents are its
-/// backdrop, and a background of its canvas is the ground that everything lies on.
+/// backdrop, and a background of its canvas and the art of a scene are the ground that everything lies on.
 void FindCollide(const Survey& survey, Report& report)
 {
     const auto& images = survey.Images();
@@ -104,7 +140,7 @@ void FindCollide(const Survey& survey, Report& report)
             const DrawnImage& below = images[lower];
             if (!IsPlaced(survey, below) || survey.IsInLayer(above, below.drawing) ||
                 above.Object().IsWithin(below.Object()) ||
-                (below.canvas == above.canvas && survey.IsBackground(below)) ||
+                (below.canvas == above.canvas && survey.IsBackground(below)) || survey.IsSceneArt(below) ||
                 below.area.Intersection(above.area).IsEmpty())
                 continue;
             std::vector<const DrawnImage*> between;

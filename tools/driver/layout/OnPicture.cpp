@@ -14,12 +14,16 @@ constexpr float leastOn = 9;
 
 /// Letters that lie in part on a picture drawn before them that is not their backdrop, such as an icon beside a label
 /// or a disc under a name. The backdrop is the latest picture that all the letters lie on; what lies below it is
-/// hidden.
+/// hidden. The art of a scene is ground that words are laid across, and a copy of a text that grows and fades over
+/// it is an effect of its own.
 void FindOnPicture(const Survey& survey, Report& report)
 {
     const auto& images = survey.Images();
     for (const DrawnText& drawn : survey.Texts()) {
-        if (Survey::IsMeantToLieOver(drawn) || drawn.shown.empty())
+        const auto isEcho = [&](const DrawnText& other) {
+            return other.drawing < drawn.drawing && IsCopy(other, drawn);
+        };
+        if (Survey::IsMeantToLieOver(drawn) || drawn.shown.empty() || std::ranges::any_of(survey.Texts(), isEcho))
             continue;
         const float cell = cellUnits / drawn.unit;
         for (auto image = images.rbegin(); image != images.rend(); ++image) {
@@ -29,7 +33,7 @@ void FindOnPicture(const Survey& survey, Report& report)
             const Footing footing = Survey::FootingOn(*image, drawn.shown, cell);
             if (footing.off == 0)
                 break;
-            if (footing.on * drawn.unit * drawn.unit >= leastOn)
+            if (!survey.IsSceneArt(*image) && footing.on * drawn.unit * drawn.unit >= leastOn)
                 report.Add(Fault::OnPicture, drawn.Object(),
                            fmt::format("lies {:.0f}x{:.0f} units on the picture of {}, which is not its backdrop",
                                        footing.onArea.Width() * drawn.unit, footing.onArea.Height() * drawn.unit,

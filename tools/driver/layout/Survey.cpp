@@ -213,6 +213,7 @@ void Survey::AddImage(const Image& image, const Surface& surface, size_t canvas)
     if (!IsUpright(surface.placement))
         drawn.isSolid = false;
     const Placement& placement = surface.placement;
+    drawn.box = placement.Bounds(surface.rect);
     const Image::Painted painted = image.PaintedIn(surface.rect);
     for (const Image::Piece& piece : painted.Pieces()) {
         const Rect whole = placement.Bounds(piece.rect);
@@ -476,6 +477,14 @@ bool Survey::IsBackground(const DrawnImage& image) const
 {
     const Rect column = Column(image.canvas);
     return image.area.Width() >= column.Width() || image.area.Height() >= column.Height();
+}
+
+bool Survey::IsSceneArt(const DrawnImage& image) const
+{
+    /// A quarter of the reference screen's width and height, in reference units.
+    constexpr Vector2 leastArt{750 / 4.f, 1334 / 4.f};
+    const Vector2 size = image.box.Size() * UnitOf(image.canvas);
+    return size.x >= leastArt.x && size.y >= leastArt.y;
 }
 
 bool Survey::IsEffect(const GameObject& object)

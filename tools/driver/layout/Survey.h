@@ -115,6 +115,8 @@ struct DrawnImage {
     /// What its pixels are multiplied by: its colour under its gradient, and its canvas groups' tint. The gradient
     /// counts only in the colours read of it.
     Platform::Color tint;
+    /// Its object's rectangle on the screen, as laid out, whatever masks cut of it and however much of it it paints.
+    Platform::Rect box;
 
     const Platform::GameObject& Object() const;
     /// How opaque its piece is over a part of the screen that lies within it, from 0 to 1.
@@ -216,6 +218,9 @@ public:
     /// Whether a picture spans the whole width or the whole height of its column, as a backdrop, a band or a bar
     /// does: the ground on which the rest is drawn.
     bool IsBackground(const DrawnImage& image) const;
+    /// Whether a picture is the art of a scene, such as a figure, a bust or a poster: at least a quarter of the
+    /// reference screen each way. Names, plates, balloons and words are laid across it on purpose.
+    bool IsSceneArt(const DrawnImage& image) const;
 
 private:
     void Visit(Platform::Widget& widget, const Platform::Surface& surface, size_t canvas);
