@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <ranges>
 
 namespace Harness::LayoutCheck {
@@ -138,6 +139,29 @@ Color DrawnImage::ColorOver(const Rect& where) const
             painted.w / (where.Width() * where.Height())};
 }
 
+Vector2 TurnedSpace::ToSpace(Vector2 screenPoint) const
+{
+    return {glm::dot(screenPoint, across), across.x * screenPoint.y - across.y * screenPoint.x};
+}
+
+Rect TurnedSpace::Around(const Placement& placement, const Rect& local) const
+{
+    Rect around{Vector2(std::numeric_limits<float>::infinity()), Vector2(-std::numeric_limits<float>::infinity())};
+    for (const Vector2 corner :
+         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+        const Vector2 there = ToSpace(placement.ToScreen(corner));
+        around = {glm::min(around.min, there), glm::max(around.max, there)};
+    }
+    return around;
+}
+
+Rect TurnedSpace::OnScreen(const Rect& rect) const
+{
+    // Turned back, this space's x axis lies along `across`, and its y axis a quarter turn further.
+    const Placement back{across, {-across.y, across.x}, Vector2(0)};
+    return back.Bounds(rect);
+}
+
 const GameObject& ShownControl::Object() const
 {
     return control->Object();
@@ -209,21 +233,49 @@ void Survey::AddImage(const Image& image, const Surface& surface, size_t canvas)
         return;
     DrawnImage drawn{&image, drawings, canvas, {}, {}, opacity, !image.additive && image.fillAmount >= 1};
     drawn.tint = ShadeOf(image) * surface.tint;
-    // A turned picture is left out, since the rectangle around it is not what it paints.
-    if (!IsUpright(surface.placement))
-        drawn.isSolid = false;
     const Placement& placement = surface.placement;
+    const bool isUpright = IsUpright(placement);
+    TurnedSpace* space = isUpright ? nullptr : SpaceOf(placement);
+    DrawnImage inSpace = drawn;
     const Image::Painted painted = image.PaintedIn(surface.rect);
     for (const Image::Piece& piece : painted.Pieces()) {
         const Rect whole = placement.Bounds(piece.rect);
         if (const Rect shown = whole.Intersection(surface.visibleBounds); !shown.IsEmpty()) {
             drawn.pieces.push_back({shown, whole, piece.shares, {placement.right.x < 0, placement.up.y < 0}});
             drawn.area = Union(drawn.area, shown);
+            if (space) {
+                const Rect there = space->Around(placement, piece.rect);
+                inSpace.pieces.push_back({there, there, piece.shares, {false, space->ToSpace(placement.up).y < 0}});
+                inSpace.area = Union(inSpace.area, there);
+            }
         }
     }
+    if (drawn.pieces.empty())
+        return;
+    // On the screen a turned picture paints nothing, since the rectangle around it is not what it paints.
+    if (!isUpright)
+        drawn.isSolid = false;
     drawn.meanOpacity = drawn.OpacityOver(drawn.area);
-    if (!drawn.pieces.empty())
-        images.push_back(std::move(drawn));
+    images.push_back(std::move(drawn));
+    if (space) {
+        inSpace.meanOpacity = inSpace.OpacityOver(inSpace.area);
+        space->images.push_back(std::move(inSpace));
+    }
+}
+
+TurnedSpace* Survey::SpaceOf(const Placement& placement)
+{
+    /// Turns closer than this, as one less the cosine of the angle between them, are one.
+    constexpr float alike = 1e-6f;
+    /// An up that leans more than this, as a share of its length, off the space's y axis leans it.
+    constexpr float leanTolerance = 1e-3f;
+    const Vector2 across = glm::normalize(placement.right);
+    const Vector2 up = TurnedSpace{across}.ToSpace(placement.up);
+    if (std::abs(up.x) > leanTolerance * glm::length(up))
+        return nullptr;
+    const auto found = std::ranges::find_if(
+        turned, [&](const TurnedSpace& space) { return glm::dot(space.across, across) > 1 - alike; });
+    return found != turned.end() ? &*found : &turned.emplace_back(TurnedSpace{across});
 }
 
 void Survey::AddText(Text& text, const Surface& surface, size_t canvas)
@@ -243,6 +295,8 @@ void Survey::AddText(Text& text, const Surface& surface, size_t canvas)
                     surface.tint};
     const auto masksAbove = MasksAbove(text.Object());
     const bool isTicker = text.Object().GetComponentInParent<Sorvanta::Ticker>() != nullptr;
+    TurnedSpace* space = IsUpright(placement) ? nullptr : SpaceOf(placement);
+    std::vector<Rect> lettersInSpace;
     const auto lines = layout.Lines();
     size_t line = 0;
     text.PlaceLetters(surface.rect, 0, [&](size_t index, Vector2 pen) {
@@ -250,14 +304,25 @@ void Survey::AddText(Text& text, const Surface& surface, size_t canvas)
             ++line;
         const Letter& letter = layout.Letters()[index];
         const float size = layout.FontSize() * letter.scale;
-        if (const Rect ink = InkOf(letter); !ink.IsEmpty())
-            AddLetter(drawn, surface, {pen + ink.min * size, pen + ink.max * size}, size, line, masksAbove, isTicker);
+        const Rect ink = InkOf(letter);
+        if (ink.IsEmpty())
+            return;
+        const Rect local{pen + ink.min * size, pen + ink.max * size};
+        if (AddLetter(drawn, surface, local, size, line, masksAbove, isTicker) && space)
+            lettersInSpace.push_back(space->Around(placement, local));
     });
-    if (!drawn.shownBounds.Intersection(Screen::Current().Area()).IsEmpty())
-        texts.push_back(std::move(drawn));
+    if (drawn.shownBounds.Intersection(Screen::Current().Area()).IsEmpty())
+        return;
+    if (space && !lettersInSpace.empty()) {
+        DrawnText inSpace = drawn;
+        inSpace.shown = std::move(lettersInSpace);
+        inSpace.shownBounds = std::accumulate(inSpace.shown.begin(), inSpace.shown.end(), Rect{}, Union);
+        space->texts.push_back(std::move(inSpace));
+    }
+    texts.push_back(std::move(drawn));
 }
 
-void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink, float size, size_t line,
+bool Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink, float size, size_t line,
                        const std::vector<const MaskArea*>& masksAbove, bool isTicker)
 {
     drawn.inkHere = Union(drawn.inkHere, ink);
@@ -274,7 +339,7 @@ void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink
             const auto [least, most] = std::ranges::minmax(
                 corners | std::views::transform([&](Vector2 corner) { return edge.Depth(corner) / length; }));
             if (most <= 0)
-                return;
+                return false;
             // A ticker slides its text past the sides of its frame on purpose. A list scrolls its rows across the top
             // and the bottom of its window only, so its sides cut as any mask does.
             const bool isSide = std::abs(edge.normal.x) > std::abs(edge.normal.y);
@@ -291,8 +356,9 @@ void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink
     }
     const Rect shown = placement.Bounds(ink).Intersection(surface.visibleBounds);
     if (shown.IsEmpty())
-        return;
-    if (const Rect onScreen = shown.Intersection(Screen::Current().Area()); !onScreen.IsEmpty()) {
+        return false;
+    const Rect onScreen = shown.Intersection(Screen::Current().Area());
+    if (!onScreen.IsEmpty()) {
         drawn.shown.push_back(onScreen);
         drawn.lineOfShown.push_back(line);
     }
@@ -306,6 +372,7 @@ void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink
         drawn.deepestSlice = slice;
         drawn.slicedBy = slicedBy;
     }
+    return !onScreen.IsEmpty();
 }
 
 /// Every control has its face once all is gathered. A list is seen through its window, whatever it holds.

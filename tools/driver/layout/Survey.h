@@ -141,6 +141,22 @@ struct ShownControl {
     const Platform::Rect& Seen() const { return face.IsEmpty() ? area : face; }
 };
 
+/// Texts and pictures turned alike, such as the parts of one turned card, each taken in the space that turns with
+/// them, where they stand upright and the rectangle around each is its outline. What the masks hide whole is left
+/// out, but a mask's cut in part is not followed.
+struct TurnedSpace {
+    /// Its x axis on the screen, of length 1.
+    Platform::Vector2 across;
+    std::vector<DrawnText> texts;
+    std::vector<DrawnImage> images;
+
+    Platform::Vector2 ToSpace(Platform::Vector2 screenPoint) const;
+    /// The rectangle around a local rectangle placed on the screen, in this space.
+    Platform::Rect Around(const Platform::Placement& placement, const Platform::Rect& local) const;
+    /// The upright screen rectangle around one of this space.
+    Platform::Rect OnScreen(const Platform::Rect& rect) const;
+};
+
 /// A picture across its canvas, such as a popup's veil or the curtain, with all that its canvas draws after it: the
 /// popups' windows, or the curtain's panels.
 struct Layer {
@@ -174,6 +190,9 @@ public:
     const std::vector<DrawnImage>& Images() const { return images; }
     const std::vector<ShownControl>& Controls() const { return controls; }
     const std::vector<Layer>& Layers() const { return layers; }
+    /// The texts and pictures that are turned, by the turn that they share. `Texts` holds such a text by the upright
+    /// rectangles around its letters; `Images` holds such a picture as one that paints nothing.
+    const std::vector<TurnedSpace>& Turned() const { return turned; }
 
     /// The part of the screen that a canvas may use: the game's column on a wide screen.
     Platform::Rect Column(size_t canvas) const;
@@ -224,8 +243,11 @@ private:
     std::vector<const MaskArea*> MasksAbove(const Platform::GameObject& object) const;
     void AddImage(const Platform::Image& image, const Platform::Surface& surface, size_t canvas);
     void AddText(Platform::Text& text, const Platform::Surface& surface, size_t canvas);
-    static void AddLetter(DrawnText& drawn, const Platform::Surface& surface, const Platform::Rect& ink, float size,
+    /// Whether the letter shows on the screen.
+    static bool AddLetter(DrawnText& drawn, const Platform::Surface& surface, const Platform::Rect& ink, float size,
                           size_t line, const std::vector<const MaskArea*>& masksAbove, bool isTicker);
+    /// The space of the turn of a placement, unless it leans its axes apart.
+    TurnedSpace* SpaceOf(const Platform::Placement& placement);
     void FindFaces();
     void FindLayers();
 
@@ -240,6 +262,7 @@ private:
     std::unordered_map<const Platform::GameObject*, size_t> maskOf;
     std::unordered_map<const Platform::GameObject*, size_t> maskEdgeCounts;
     std::vector<Layer> layers;
+    std::vector<TurnedSpace> turned;
 };
 
 /// The findings of the rules, in the order in which they are made.
