@@ -52,6 +52,34 @@ float SqueezeOf(const Placement& placement)
     return glm::length(placement.right) / std::max(glm::length(placement.up), 1e-6f);
 }
 
+/// The most that the straight edges of some masks hide of a picture's painted part, in screen pixels, with the mask:
+/// the top and the bottom of a scroll list's window where its rows scroll past, or else all other edges.
+std::pair<float, const GameObject*> HiddenBy(const DrawnImage& drawn, std::span<const MaskArea* const> masks,
+                                             bool scrollsPast)
+{
+    std::pair<float, const GameObject*> deepest{0.0f, nullptr};
+    for (const MaskArea* mask : masks) {
+        for (const HalfPlane& edge : mask->edges) {
+            const bool isSide = std::abs(edge.normal.x) > std::abs(edge.normal.y);
+            if (edge.IsSlanted() || (mask->isScrollEdge && !isSide) != scrollsPast)
+                continue;
+            const int axis = isSide ? 0 : 1;
+            const float line = edge.offset / edge.normal[axis];
+            for (const DrawnPiece& piece : drawn.pieces) {
+                Rect hidden = piece.whole;
+                if (edge.normal[axis] > 0)
+                    hidden.max[axis] = std::min(hidden.max[axis], line);
+                else
+                    hidden.min[axis] = std::max(hidden.min[axis], line);
+                if (!hidden.IsEmpty() && hidden.Size()[axis] > deepest.first &&
+                    drawn.OpacityOver(piece, hidden) >= coverOpacity)
+                    deepest = {hidden.Size()[axis], mask->object};
+            }
+        }
+    }
+    return deepest;
+}
+
 } // namespace
 
 Rect Union(const Rect& a, const Rect& b)
@@ -256,6 +284,8 @@ void Survey::AddImage(const Image& image, const Surface& surface, size_t canvas)
     if (!isUpright)
         drawn.isSolid = false;
     drawn.meanOpacity = drawn.OpacityOver(drawn.area);
+    if (isUpright)
+        std::tie(drawn.deepestSlice, drawn.slicedBy) = HiddenBy(drawn, MasksAbove(drawn.Object()), true);
     images.push_back(std::move(drawn));
     if (space) {
         inSpace.meanOpacity = inSpace.OpacityOver(inSpace.area);

@@ -112,6 +112,9 @@ struct DrawnImage {
     bool isSolid;
     /// How opaque it is on average over its area.
     float meanOpacity = 0;
+    /// The most that the top or the bottom of a scroll list's window hides of its painted part, in screen pixels.
+    float deepestSlice = 0;
+    const Platform::GameObject* slicedBy = nullptr;
     /// What its pixels are multiplied by: its colour under its gradient, and its canvas groups' tint. The gradient
     /// counts only in the colours read of it.
     Platform::Color tint;
