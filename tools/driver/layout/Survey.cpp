@@ -411,9 +411,16 @@ void Survey::FindFaces()
     for (ShownControl& control : controls) {
         if (dynamic_cast<const ScrollView*>(control.control))
             continue;
+        const GameObject* parent = control.Object().Parent();
+        const auto masksAbove = parent ? MasksAbove(*parent) : std::vector<const MaskArea*>();
         for (const DrawnImage& image : images) {
-            if (image.meanOpacity >= coverOpacity && image.Object().IsWithin(control.Object()))
-                control.face = Union(control.face, image.area);
+            if (image.meanOpacity < coverOpacity || !image.Object().IsWithin(control.Object()))
+                continue;
+            control.face = Union(control.face, image.area);
+            // The masks within a control, or on it, frame its own pictures.
+            const auto cut = HiddenBy(image, masksAbove, false);
+            if (cut.first > control.deepestCut)
+                std::tie(control.deepestCut, control.cutBy) = cut;
         }
     }
 }

@@ -139,6 +139,10 @@ struct ShownControl {
     bool isUpright;
     /// Around the solid pictures on it and below it: what the player sees of it.
     Platform::Rect face;
+    /// The most that a mask above it hides of the painted part of the pictures of its face at a straight edge, in
+    /// screen pixels, but for the top and the bottom of a scroll list's window.
+    float deepestCut = 0;
+    const Platform::GameObject* cutBy = nullptr;
 
     const Platform::GameObject& Object() const;
     const Platform::Rect& Seen() const { return face.IsEmpty() ? area : face; }
