@@ -11,6 +11,11 @@ TEST_F(LayoutChecks, FindPicturesOverALabel)
          fmt::format(R"({}<Object name="Icon" position="20 0" size="60 60"><Image sprite="ui/White"/></Object>)",
                      label),
          {{Fault::Covered, "Label"}}},
+        {"an icon over a label, both on a turned card",
+         fmt::format(R"(<Object name="Card" rotation="0 0 14" size="400 60">{}
+             <Object name="Icon" position="20 0" size="60 60"><Image sprite="ui/White"/></Object></Object>)",
+                     label),
+         {{Fault::Covered, "Label"}}},
         {"a glow over a label",
          fmt::format(R"({}<Object name="Glow" size="300 60"><Image sprite="ui/White" additive="true"/></Object>)",
                      label),

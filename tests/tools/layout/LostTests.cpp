@@ -18,5 +18,20 @@ TEST_F(LayoutChecks, FindControlsOutOfReach)
     EXPECT_EQ(FaultsOf({{0, button("top", "0 -120")}, {100, bar}}), Faults{}) << "below a bar";
 }
 
+TEST_F(LayoutChecks, FindControlsThatAListsSideCuts)
+{
+    kinds = {Fault::Lost};
+    // A button without a label in a list's only row.
+    const auto list = [](std::string_view position) {
+        return fmt::format(R"(<Object name="List" size="400 200"><ScrollView content="Content"/><Mask/>
+            <Object name="Content" anchor="top-stretch" size="0 400">
+              <Object name="Trade" anchor="top-right" position="{}" size="120 80"><Image sprite="ui/White"/><Button/></Object>
+            </Object></Object>)",
+                           position);
+    };
+    EXPECT_EQ(FaultsOf({{0, list("60 -20")}}), Faults({{Fault::Lost, "Trade"}})) << "a button pushed past the side";
+    EXPECT_EQ(FaultsOf({{0, list("-20 40")}}), Faults{}) << "a button scrolled past the top";
+}
+
 } // namespace
 } // namespace Harness::LayoutCheck

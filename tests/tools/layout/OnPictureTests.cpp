@@ -30,5 +30,25 @@ TEST_F(LayoutChecks, FindLettersOnAPictureThatIsNotTheirBackdrop)
     ExpectFaults(cases);
 }
 
+TEST_F(LayoutChecks, FindLettersOnAPictureTurnedAlikeWithThem)
+{
+    kinds = {Fault::OnPicture};
+    // A card turned as a hand of cards turns it, with a disc at its corner and a name along its top.
+    const auto card = [](std::string_view discPlace, std::string_view discTurn = "0 0 0") {
+        return fmt::format(R"(<Object name="Card" rotation="0 0 14" size="440 100">
+            <Object name="Back" anchor="stretch"><Image sprite="ui/White" color="#202040"/></Object>
+            <Object name="Disc" anchor="top-left" position="{}" rotation="{}" size="42 42"><Image sprite="ui/White"/></Object>
+            <Object name="Name" anchor="top-left" position="100 -10" size="260 40"><Text text="灯の番人" fontSize="26" align="left"/></Object>
+            </Object>)",
+                           discPlace, discTurn);
+    };
+    const Case cases[] = {
+        {"a disc under a turned card's name", card("96 2"), {{Fault::OnPicture, "Name"}}},
+        {"a disc at a turned card's corner", card("-10 6"), {}},
+        {"a disc turned otherwise than the name, which is not judged", card("96 2", "0 0 20"), {}},
+    };
+    ExpectFaults(cases);
+}
+
 } // namespace
 } // namespace Harness::LayoutCheck

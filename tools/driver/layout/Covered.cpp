@@ -1,6 +1,7 @@
 #include "driver/layout/Rules.h"
 #include "platform/scene/GameObject.h"
 
+#include <functional>
 #include <map>
 #include <span>
 
@@ -9,13 +10,16 @@ namespace {
 
 using namespace Platform;
 
-/// The pictures drawn over a text that are no part of it, but for the layers that hide it whole.
-void FindCoveredText(const Survey& survey, const DrawnText& drawn, Report& report)
+/// The pictures drawn over a text that are no part of it, but for the layers that hide it whole: those of the
+/// screen, or those turned alike with it, taken in the space that turns with them; `onScreen` places a part of that
+/// space on the screen.
+void FindCoveredText(const Survey& survey, const DrawnText& drawn, std::span<const DrawnImage> images,
+                     const std::function<Rect(const Rect&)>& onScreen, Report& report)
 {
     const GameObject& object = drawn.Object();
     const float least = tolerance / drawn.unit;
     std::map<const DrawnImage*, Rect> covered;
-    for (const DrawnImage& image : survey.Images()) {
+    for (const DrawnImage& image : images) {
         if (image.drawing <= drawn.drawing || !image.isSolid || image.Object().IsWithin(object) ||
             survey.IsBanner(image) || image.area.Intersection(drawn.shownBounds).IsEmpty() || survey.IsLayer(image))
             continue;
@@ -26,7 +30,7 @@ void FindCoveredText(const Survey& survey, const DrawnText& drawn, Report& repor
             continue;
         const auto cover = [&](const Rect& both, float opacity) {
             if (both.Width() >= least && both.Height() >= least && opacity >= coverOpacity &&
-                !survey.IsHidden(drawn, image.drawing, both))
+                !survey.IsHidden(drawn, image.drawing, onScreen(both)))
                 covered[&image] = Union(covered[&image], both);
         };
         for (const Rect& letter : drawn.shown) {
@@ -65,7 +69,11 @@ void FindCoveredControl(const Survey& survey, const ShownControl& shown, Report&
 void FindCovered(const Survey& survey, Report& report)
 {
     for (const DrawnText& text : survey.Texts())
-        FindCoveredText(survey, text, report);
+        FindCoveredText(survey, text, survey.Images(), std::identity(), report);
+    for (const TurnedSpace& space : survey.Turned()) {
+        for (const DrawnText& text : space.texts)
+            FindCoveredText(survey, text, space.images, std::bind_front(&TurnedSpace::OnScreen, &space), report);
+    }
     for (const ShownControl& control : survey.Controls())
         FindCoveredControl(survey, control, report);
 }

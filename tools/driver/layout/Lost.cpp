@@ -14,6 +14,18 @@ bool FindOffColumn(const Survey& survey, const ShownControl& shown, Report& repo
     return true;
 }
 
+/// A control that a mask cuts, such as a button pushed past the side of a list's window, is partly out of sight and
+/// reach. The top and the bottom of a list's window cut its rows as they scroll.
+bool FindMasked(const Survey& survey, const ShownControl& shown, Report& report)
+{
+    const float cut = shown.deepestCut * survey.UnitOf(shown.canvas);
+    if (cut <= tolerance)
+        return false;
+    report.Add(Fault::Lost, shown.Object(),
+               fmt::format("loses {:.0f} units of its pictures to the mask of {}", cut, shown.cutBy->Path()));
+    return true;
+}
+
 /// A control under a picture of another layer that stops touches, such as the shell's header and footer, is partly
 /// out of reach.
 void FindUnderBar(const Survey& survey, const ShownControl& shown, Report& report)
@@ -30,7 +42,7 @@ void FindUnderBar(const Survey& survey, const ShownControl& shown, Report& repor
 void FindLost(const Survey& survey, Report& report)
 {
     for (const ShownControl& shown : survey.Controls()) {
-        if (survey.IsReachable(shown) && !FindOffColumn(survey, shown, report))
+        if (survey.IsReachable(shown) && !FindOffColumn(survey, shown, report) && !FindMasked(survey, shown, report))
             FindUnderBar(survey, shown, report);
     }
 }

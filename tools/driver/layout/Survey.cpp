@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <ranges>
 
 namespace Harness::LayoutCheck {
@@ -49,6 +50,34 @@ bool IsUpright(const Placement& placement)
 float SqueezeOf(const Placement& placement)
 {
     return glm::length(placement.right) / std::max(glm::length(placement.up), 1e-6f);
+}
+
+/// The most that the straight edges of some masks hide of a picture's painted part, in screen pixels, with the mask:
+/// the top and the bottom of a scroll list's window where its rows scroll past, or else all other edges.
+std::pair<float, const GameObject*> HiddenBy(const DrawnImage& drawn, std::span<const MaskArea* const> masks,
+                                             bool scrollsPast)
+{
+    std::pair<float, const GameObject*> deepest{0.0f, nullptr};
+    for (const MaskArea* mask : masks) {
+        for (const HalfPlane& edge : mask->edges) {
+            const bool isSide = std::abs(edge.normal.x) > std::abs(edge.normal.y);
+            if (edge.IsSlanted() || (mask->isScrollEdge && !isSide) != scrollsPast)
+                continue;
+            const int axis = isSide ? 0 : 1;
+            const float line = edge.offset / edge.normal[axis];
+            for (const DrawnPiece& piece : drawn.pieces) {
+                Rect hidden = piece.whole;
+                if (edge.normal[axis] > 0)
+                    hidden.max[axis] = std::min(hidden.max[axis], line);
+                else
+                    hidden.min[axis] = std::max(hidden.min[axis], line);
+                if (!hidden.IsEmpty() && hidden.Size()[axis] > deepest.first &&
+                    drawn.OpacityOver(piece, hidden) >= coverOpacity)
+                    deepest = {hidden.Size()[axis], mask->object};
+            }
+        }
+    }
+    return deepest;
 }
 
 } // namespace
@@ -138,6 +167,29 @@ Color DrawnImage::ColorOver(const Rect& where) const
             painted.w / (where.Width() * where.Height())};
 }
 
+Vector2 TurnedSpace::ToSpace(Vector2 screenPoint) const
+{
+    return {glm::dot(screenPoint, across), across.x * screenPoint.y - across.y * screenPoint.x};
+}
+
+Rect TurnedSpace::Around(const Placement& placement, const Rect& local) const
+{
+    Rect around{Vector2(std::numeric_limits<float>::infinity()), Vector2(-std::numeric_limits<float>::infinity())};
+    for (const Vector2 corner :
+         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+        const Vector2 there = ToSpace(placement.ToScreen(corner));
+        around = {glm::min(around.min, there), glm::max(around.max, there)};
+    }
+    return around;
+}
+
+Rect TurnedSpace::OnScreen(const Rect& rect) const
+{
+    // Turned back, this space's x axis lies along `across`, and its y axis a quarter turn further.
+    const Placement back{across, {-across.y, across.x}, Vector2(0)};
+    return back.Bounds(rect);
+}
+
 const GameObject& ShownControl::Object() const
 {
     return control->Object();
@@ -209,22 +261,54 @@ void Survey::AddImage(const Image& image, const Surface& surface, size_t canvas)
         return;
     DrawnImage drawn{&image, drawings, canvas, {}, {}, opacity, !image.additive && image.fillAmount >= 1};
     drawn.tint = ShadeOf(image) * surface.tint;
-    // A turned picture is left out, since the rectangle around it is not what it paints.
-    if (!IsUpright(surface.placement))
-        drawn.isSolid = false;
     const Placement& placement = surface.placement;
     drawn.box = placement.Bounds(surface.rect);
+    const bool isUpright = IsUpright(placement);
+    TurnedSpace* space = isUpright ? nullptr : SpaceOf(placement);
+    DrawnImage inSpace = drawn;
+    if (space)
+        inSpace.box = space->Around(placement, surface.rect);
     const Image::Painted painted = image.PaintedIn(surface.rect);
     for (const Image::Piece& piece : painted.Pieces()) {
         const Rect whole = placement.Bounds(piece.rect);
         if (const Rect shown = whole.Intersection(surface.visibleBounds); !shown.IsEmpty()) {
             drawn.pieces.push_back({shown, whole, piece.shares, {placement.right.x < 0, placement.up.y < 0}});
             drawn.area = Union(drawn.area, shown);
+            if (space) {
+                const Rect there = space->Around(placement, piece.rect);
+                inSpace.pieces.push_back({there, there, piece.shares, {false, space->ToSpace(placement.up).y < 0}});
+                inSpace.area = Union(inSpace.area, there);
+            }
         }
     }
+    if (drawn.pieces.empty())
+        return;
+    // On the screen a turned picture paints nothing, since the rectangle around it is not what it paints.
+    if (!isUpright)
+        drawn.isSolid = false;
     drawn.meanOpacity = drawn.OpacityOver(drawn.area);
-    if (!drawn.pieces.empty())
-        images.push_back(std::move(drawn));
+    if (isUpright)
+        std::tie(drawn.deepestSlice, drawn.slicedBy) = HiddenBy(drawn, MasksAbove(drawn.Object()), true);
+    images.push_back(std::move(drawn));
+    if (space) {
+        inSpace.meanOpacity = inSpace.OpacityOver(inSpace.area);
+        space->images.push_back(std::move(inSpace));
+    }
+}
+
+TurnedSpace* Survey::SpaceOf(const Placement& placement)
+{
+    /// Turns closer than this, as one less the cosine of the angle between them, are one.
+    constexpr float alike = 1e-6f;
+    /// An up that leans more than this, as a share of its length, off the space's y axis leans it.
+    constexpr float leanTolerance = 1e-3f;
+    const Vector2 across = glm::normalize(placement.right);
+    const Vector2 up = TurnedSpace{across}.ToSpace(placement.up);
+    if (std::abs(up.x) > leanTolerance * glm::length(up))
+        return nullptr;
+    const auto found = std::ranges::find_if(
+        turned, [&](const TurnedSpace& space) { return glm::dot(space.across, across) > 1 - alike; });
+    return found != turned.end() ? &*found : &turned.emplace_back(TurnedSpace{across});
 }
 
 void Survey::AddText(Text& text, const Surface& surface, size_t canvas)
@@ -244,6 +328,8 @@ void Survey::AddText(Text& text, const Surface& surface, size_t canvas)
                     surface.tint};
     const auto masksAbove = MasksAbove(text.Object());
     const bool isTicker = text.Object().GetComponentInParent<Sorvanta::Ticker>() != nullptr;
+    TurnedSpace* space = IsUpright(placement) ? nullptr : SpaceOf(placement);
+    std::vector<Rect> lettersInSpace;
     const auto lines = layout.Lines();
     size_t line = 0;
     text.PlaceLetters(surface.rect, 0, [&](size_t index, Vector2 pen) {
@@ -251,14 +337,25 @@ void Survey::AddText(Text& text, const Surface& surface, size_t canvas)
             ++line;
         const Letter& letter = layout.Letters()[index];
         const float size = layout.FontSize() * letter.scale;
-        if (const Rect ink = InkOf(letter); !ink.IsEmpty())
-            AddLetter(drawn, surface, {pen + ink.min * size, pen + ink.max * size}, size, line, masksAbove, isTicker);
+        const Rect ink = InkOf(letter);
+        if (ink.IsEmpty())
+            return;
+        const Rect local{pen + ink.min * size, pen + ink.max * size};
+        if (AddLetter(drawn, surface, local, size, line, masksAbove, isTicker) && space)
+            lettersInSpace.push_back(space->Around(placement, local));
     });
-    if (!drawn.shownBounds.Intersection(Screen::Current().Area()).IsEmpty())
-        texts.push_back(std::move(drawn));
+    if (drawn.shownBounds.Intersection(Screen::Current().Area()).IsEmpty())
+        return;
+    if (space && !lettersInSpace.empty()) {
+        DrawnText inSpace = drawn;
+        inSpace.shown = std::move(lettersInSpace);
+        inSpace.shownBounds = std::accumulate(inSpace.shown.begin(), inSpace.shown.end(), Rect{}, Union);
+        space->texts.push_back(std::move(inSpace));
+    }
+    texts.push_back(std::move(drawn));
 }
 
-void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink, float size, size_t line,
+bool Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink, float size, size_t line,
                        const std::vector<const MaskArea*>& masksAbove, bool isTicker)
 {
     drawn.inkHere = Union(drawn.inkHere, ink);
@@ -275,7 +372,7 @@ void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink
             const auto [least, most] = std::ranges::minmax(
                 corners | std::views::transform([&](Vector2 corner) { return edge.Depth(corner) / length; }));
             if (most <= 0)
-                return;
+                return false;
             // A ticker slides its text past the sides of its frame on purpose. A list scrolls its rows across the top
             // and the bottom of its window only, so its sides cut as any mask does.
             const bool isSide = std::abs(edge.normal.x) > std::abs(edge.normal.y);
@@ -292,8 +389,9 @@ void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink
     }
     const Rect shown = placement.Bounds(ink).Intersection(surface.visibleBounds);
     if (shown.IsEmpty())
-        return;
-    if (const Rect onScreen = shown.Intersection(Screen::Current().Area()); !onScreen.IsEmpty()) {
+        return false;
+    const Rect onScreen = shown.Intersection(Screen::Current().Area());
+    if (!onScreen.IsEmpty()) {
         drawn.shown.push_back(onScreen);
         drawn.lineOfShown.push_back(line);
     }
@@ -307,6 +405,7 @@ void Survey::AddLetter(DrawnText& drawn, const Surface& surface, const Rect& ink
         drawn.deepestSlice = slice;
         drawn.slicedBy = slicedBy;
     }
+    return !onScreen.IsEmpty();
 }
 
 /// Every control has its face once all is gathered. A list is seen through its window, whatever it holds.
@@ -315,9 +414,16 @@ void Survey::FindFaces()
     for (ShownControl& control : controls) {
         if (dynamic_cast<const ScrollView*>(control.control))
             continue;
+        const GameObject* parent = control.Object().Parent();
+        const auto masksAbove = parent ? MasksAbove(*parent) : std::vector<const MaskArea*>();
         for (const DrawnImage& image : images) {
-            if (image.meanOpacity >= coverOpacity && image.Object().IsWithin(control.Object()))
-                control.face = Union(control.face, image.area);
+            if (image.meanOpacity < coverOpacity || !image.Object().IsWithin(control.Object()))
+                continue;
+            control.face = Union(control.face, image.area);
+            // The masks within a control, or on it, frame its own pictures.
+            const auto cut = HiddenBy(image, masksAbove, false);
+            if (cut.first > control.deepestCut)
+                std::tie(control.deepestCut, control.cutBy) = cut;
         }
     }
 }

@@ -112,6 +112,9 @@ struct DrawnImage {
     bool isSolid;
     /// How opaque it is on average over its area.
     float meanOpacity = 0;
+    /// The most that the top or the bottom of a scroll list's window hides of its painted part, in screen pixels.
+    float deepestSlice = 0;
+    const Platform::GameObject* slicedBy = nullptr;
     /// What its pixels are multiplied by: its colour under its gradient, and its canvas groups' tint. The gradient
     /// counts only in the colours read of it.
     Platform::Color tint;
@@ -138,9 +141,29 @@ struct ShownControl {
     bool isUpright;
     /// Around the solid pictures on it and below it: what the player sees of it.
     Platform::Rect face;
+    /// The most that a mask above it hides of the painted part of the pictures of its face at a straight edge, in
+    /// screen pixels, but for the top and the bottom of a scroll list's window.
+    float deepestCut = 0;
+    const Platform::GameObject* cutBy = nullptr;
 
     const Platform::GameObject& Object() const;
     const Platform::Rect& Seen() const { return face.IsEmpty() ? area : face; }
+};
+
+/// Texts and pictures turned alike, such as the parts of one turned card, each taken in the space that turns with
+/// them, where they stand upright and the rectangle around each is its outline. What the masks hide whole is left
+/// out, but a mask's cut in part is not followed.
+struct TurnedSpace {
+    /// Its x axis on the screen, of length 1.
+    Platform::Vector2 across;
+    std::vector<DrawnText> texts;
+    std::vector<DrawnImage> images;
+
+    Platform::Vector2 ToSpace(Platform::Vector2 screenPoint) const;
+    /// The rectangle around a local rectangle placed on the screen, in this space.
+    Platform::Rect Around(const Platform::Placement& placement, const Platform::Rect& local) const;
+    /// The upright screen rectangle around one of this space.
+    Platform::Rect OnScreen(const Platform::Rect& rect) const;
 };
 
 /// A picture across its canvas, such as a popup's veil or the curtain, with all that its canvas draws after it: the
@@ -176,6 +199,9 @@ public:
     const std::vector<DrawnImage>& Images() const { return images; }
     const std::vector<ShownControl>& Controls() const { return controls; }
     const std::vector<Layer>& Layers() const { return layers; }
+    /// The texts and pictures that are turned, by the turn that they share. `Texts` holds such a text by the upright
+    /// rectangles around its letters; `Images` holds such a picture as one that paints nothing.
+    const std::vector<TurnedSpace>& Turned() const { return turned; }
 
     /// The part of the screen that a canvas may use: the game's column on a wide screen.
     Platform::Rect Column(size_t canvas) const;
@@ -229,8 +255,11 @@ private:
     std::vector<const MaskArea*> MasksAbove(const Platform::GameObject& object) const;
     void AddImage(const Platform::Image& image, const Platform::Surface& surface, size_t canvas);
     void AddText(Platform::Text& text, const Platform::Surface& surface, size_t canvas);
-    static void AddLetter(DrawnText& drawn, const Platform::Surface& surface, const Platform::Rect& ink, float size,
+    /// Whether the letter shows on the screen.
+    static bool AddLetter(DrawnText& drawn, const Platform::Surface& surface, const Platform::Rect& ink, float size,
                           size_t line, const std::vector<const MaskArea*>& masksAbove, bool isTicker);
+    /// The space of the turn of a placement, unless it leans its axes apart.
+    TurnedSpace* SpaceOf(const Platform::Placement& placement);
     void FindFaces();
     void FindLayers();
 
@@ -245,6 +274,7 @@ private:
     std::unordered_map<const Platform::GameObject*, size_t> maskOf;
     std::unordered_map<const Platform::GameObject*, size_t> maskEdgeCounts;
     std::vector<Layer> layers;
+    std::vector<TurnedSpace> turned;
 };
 
 /// The findings of the rules, in the order in which they are made.
