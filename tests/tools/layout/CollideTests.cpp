@@ -57,9 +57,34 @@ TEST_F(LayoutChecks, FindPicturesThatLieAcrossEachOther)
          R"(<Object name="Figure" size="300 420"><Image sprite="ui/White"/></Object>
             <Object name="NamePlate" position="0 -210" size="250 60"><Image sprite="ui/White"/></Object>)",
          {}},
+        {"art on its card's wash, partly over the wash's fade",
+         R"(<Object name="Wash" size="300 100"><Image sprite="ui/FadeLeft"/></Object>
+            <Object name="Art" position="75 0" size="120 90"><Image sprite="ui/White"/></Object>)",
+         {}},
         {"pictures apart",
          fmt::format(R"({}<Object name="Tag" position="0 100" size="80 30"><Image sprite="ui/White"/></Object>)", icon),
          {}},
+    };
+    ExpectFaults(cases);
+}
+
+TEST_F(LayoutChecks, FindPicturesThatLieAcrossEachOtherOnATurnedCard)
+{
+    kinds = {Fault::Collide};
+    // A card turned as the hand's cards are, with its picture and gems on it, inside a window that clips its art.
+    const auto card = [](std::string_view gemsPlace) {
+        return fmt::format(
+            R"(<Object name="Card" rotation="0 0 14" size="440 100"><Image sprite="ui/White" color="#202040"/>
+            <Object name="Picture" position="-171 0" size="78 78"><Image sprite="ui/White"/></Object>
+            <Object name="Gems" position="{}" size="60 24"><Image sprite="ui/White" color="#C03040"/></Object>
+            <Object name="Scene" position="150 0" size="120 92"><Mask/>
+              <Object name="Wash" anchor="stretch"><Image sprite="ui/White" color="#404080"/></Object>
+              <Object name="Art" size="50 140"><Image sprite="ui/White" color="#E0C080"/></Object></Object></Object>)",
+            gemsPlace);
+    };
+    const Case cases[] = {
+        {"gems across the picture's foot on a turned card", card("-170 -42"), {{Fault::Collide, "Gems"}}},
+        {"gems on the picture, and art that the card's window clips", card("-170 -20"), {}},
     };
     ExpectFaults(cases);
 }

@@ -112,9 +112,11 @@ std::optional<Rect> ClashOf(std::span<const DrawnImage* const> between, const Dr
     for (const Rect& piece : Survey::CellsOf(meeting, cell)) {
         if (!IsOpaqueAt(upper, piece))
             continue;
-        if (!IsOpaqueAt(lower, piece))
+        // Off the lower one is where it is clear; over the middle of a fade the upper one is neither off it nor on.
+        const float below = lower.OpacityOver(piece);
+        if (below < coverOpacity)
             footing.Add(piece, false);
-        else if (!isHidden(piece))
+        else if (below >= opaque && !isHidden(piece))
             footing.Add(piece, true);
     }
     const bool isAcross = footing.off > 0 || PaintsOutside(upper, meeting, cell);
@@ -123,14 +125,9 @@ std::optional<Rect> ClashOf(std::span<const DrawnImage* const> between, const Dr
     return footing.onArea;
 }
 
-} // namespace
-
-/// A picture that lies across part of another widget's picture where that shows, both opaque where they meet: a tag
-/// over a reticle, a plate over an item's frame, dots across a border. The pictures of a widget's own parents are its
-/// backdrop, and a background of its canvas and the art of a scene are the ground that everything lies on.
-void FindCollide(const Survey& survey, Report& report)
+/// The pictures of one space that lie across each other: the screen's, or those that turn together.
+void FindIn(const Survey& survey, std::span<const DrawnImage> images, Report& report)
 {
-    const auto& images = survey.Images();
     for (size_t upper = 0; upper < images.size(); ++upper) {
         const DrawnImage& above = images[upper];
         if (!IsPlaced(survey, above))
@@ -155,6 +152,19 @@ void FindCollide(const Survey& survey, Report& report)
                                        clash->Height() * unit, below.Object().Path()));
         }
     }
+}
+
+} // namespace
+
+/// A picture that lies across part of another widget's picture where that shows, both opaque where they meet: a tag
+/// over a reticle, a plate over an item's frame, dots across a border. The pictures of a widget's own parents are its
+/// backdrop, and a background of its canvas and the art of a scene are the ground that everything lies on. Pictures
+/// turned alike, as on a turned card, are judged where they stand upright.
+void FindCollide(const Survey& survey, Report& report)
+{
+    FindIn(survey, survey.Images(), report);
+    for (const TurnedSpace& space : survey.Turned())
+        FindIn(survey, space.images, report);
 }
 
 } // namespace Harness::LayoutCheck

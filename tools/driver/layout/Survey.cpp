@@ -89,7 +89,10 @@ Rect Union(const Rect& a, const Rect& b)
 
 bool Encloses(const Rect& outer, const Rect& inner)
 {
-    return outer.Intersection(inner) == inner;
+    /// What the arithmetic of turns may leave between two edges that are one, in screen pixels.
+    constexpr float rounding = 0.01f;
+    return glm::all(glm::lessThanEqual(outer.min, inner.min + rounding)) &&
+           glm::all(glm::greaterThanEqual(outer.max, inner.max - rounding));
 }
 
 std::array<float, 4> Past(const Rect& outer, const Rect& inner)
@@ -183,6 +186,29 @@ Rect TurnedSpace::Around(const Placement& placement, const Rect& local) const
     return around;
 }
 
+Rect TurnedSpace::Clip(const Rect& rect, std::span<const MaskArea* const> masks) const
+{
+    /// A normal that leans less than this off an axis of the space, as a share of its length, lies along it.
+    constexpr float along = 1e-3f;
+    Rect shown = rect;
+    for (const MaskArea* mask : masks) {
+        for (const HalfPlane& edge : mask->edges) {
+            // A turn keeps the depth of every point: normal . point on the screen is the same in this space.
+            const Vector2 normal = ToSpace(edge.normal) / glm::length(edge.normal);
+            const float offset = edge.offset / glm::length(edge.normal);
+            for (int axis = 0; axis < 2; ++axis) {
+                if (std::abs(normal[1 - axis]) > along)
+                    continue;
+                if (normal[axis] > 0)
+                    shown.min[axis] = std::max(shown.min[axis], offset / normal[axis]);
+                else
+                    shown.max[axis] = std::min(shown.max[axis], offset / normal[axis]);
+            }
+        }
+    }
+    return shown;
+}
+
 Rect TurnedSpace::OnScreen(const Rect& rect) const
 {
     // Turned back, this space's x axis lies along `across`, and its y axis a quarter turn further.
@@ -266,6 +292,7 @@ void Survey::AddImage(const Image& image, const Surface& surface, size_t canvas)
     const bool isUpright = IsUpright(placement);
     TurnedSpace* space = isUpright ? nullptr : SpaceOf(placement);
     DrawnImage inSpace = drawn;
+    const auto masksAbove = space ? MasksAbove(image.Object()) : std::vector<const MaskArea*>();
     if (space)
         inSpace.box = space->Around(placement, surface.rect);
     const Image::Painted painted = image.PaintedIn(surface.rect);
@@ -276,8 +303,10 @@ void Survey::AddImage(const Image& image, const Surface& surface, size_t canvas)
             drawn.area = Union(drawn.area, shown);
             if (space) {
                 const Rect there = space->Around(placement, piece.rect);
-                inSpace.pieces.push_back({there, there, piece.shares, {false, space->ToSpace(placement.up).y < 0}});
-                inSpace.area = Union(inSpace.area, there);
+                if (const Rect seen = space->Clip(there, masksAbove); !seen.IsEmpty()) {
+                    inSpace.pieces.push_back({seen, there, piece.shares, {false, space->ToSpace(placement.up).y < 0}});
+                    inSpace.area = Union(inSpace.area, seen);
+                }
             }
         }
     }
@@ -290,7 +319,7 @@ void Survey::AddImage(const Image& image, const Surface& surface, size_t canvas)
     if (isUpright)
         std::tie(drawn.deepestSlice, drawn.slicedBy) = HiddenBy(drawn, MasksAbove(drawn.Object()), true);
     images.push_back(std::move(drawn));
-    if (space) {
+    if (space && !inSpace.pieces.empty()) {
         inSpace.meanOpacity = inSpace.OpacityOver(inSpace.area);
         space->images.push_back(std::move(inSpace));
     }

@@ -152,7 +152,7 @@ struct ShownControl {
 
 /// Texts and pictures turned alike, such as the parts of one turned card, each taken in the space that turns with
 /// them, where they stand upright and the rectangle around each is its outline. What the masks hide whole is left
-/// out, but a mask's cut in part is not followed.
+/// out; of a mask's cut in part, only its straight edges turned alike are followed, and of letters none.
 struct TurnedSpace {
     /// Its x axis on the screen, of length 1.
     Platform::Vector2 across;
@@ -164,6 +164,8 @@ struct TurnedSpace {
     Platform::Rect Around(const Platform::Placement& placement, const Platform::Rect& local) const;
     /// The upright screen rectangle around one of this space.
     Platform::Rect OnScreen(const Platform::Rect& rect) const;
+    /// The part of a rectangle of this space that the straight edges of masks turned alike let show.
+    Platform::Rect Clip(const Platform::Rect& rect, std::span<const MaskArea* const> masks) const;
 };
 
 /// A picture across its canvas, such as a popup's veil or the curtain, with all that its canvas draws after it: the
