@@ -69,22 +69,24 @@ TEST_F(ItemWidgets, ACostIsInTheShortageColourOnlyWhileThereIsTooLittle)
 
 TEST_F(ItemWidgets, CostFiguresKeepToOneLineOnAPlateNoWiderThanItsRoom)
 {
+    enum class Fits { AtFullSize, Shrunk, Condensed };
     const struct {
         std::string_view widget;
         int owned;
         int required;
         std::string_view text;
-        bool atFullSize;
+        Fits fits;
     } cases[] = {
-        {"widgets/ItemIcon", 0, 1, "0/1", true},
-        {"widgets/ItemIcon", 999, 158, "999/158", true},
-        {"widgets/ItemIcon", 9'999, 999, "9999/999", false},
-        {"widgets/ItemIcon", Define::MAX_ITEM_QUANTITY, 0, "9999万/--", false},
-        {"widgets/CostIcon", 250, 15, "250/15", true},
-        {"growth/CostIcon", Define::MAX_ITEM_QUANTITY, 1'057'000, "9999万/105.7万", true},
-        {"growth/CostIcon", 999, 575, "999/575", true},
+        {"widgets/ItemIcon", 0, 1, "0/1", Fits::AtFullSize},
+        {"widgets/ItemIcon", 99, 1, "99/1", Fits::AtFullSize},
+        {"widgets/ItemIcon", 999, 158, "999/158", Fits::Condensed},
+        {"widgets/ItemIcon", 9'999, 999, "9999/999", Fits::Condensed},
+        {"widgets/ItemIcon", Define::MAX_ITEM_QUANTITY, 15, "9999万/15", Fits::Condensed},
+        {"widgets/CostIcon", 250, 15, "250/15", Fits::Shrunk},
+        {"growth/CostIcon", Define::MAX_ITEM_QUANTITY, 1'057'000, "9999万/105.7万", Fits::AtFullSize},
+        {"growth/CostIcon", 999, 575, "999/575", Fits::AtFullSize},
     };
-    for (const auto& [widget, owned, required, text, atFullSize] : cases) {
+    for (const auto& [widget, owned, required, text, fits] : cases) {
         ItemIcon& icon = ShowTemplate<ItemIcon>(widget);
         const Vector2 room = Part(icon, "UseQuantity").Size();
         const float fullSize = Part(icon, "UseQuantity").GetComponent<Text>()->fontSize;
@@ -94,12 +96,15 @@ TEST_F(ItemWidgets, CostFiguresKeepToOneLineOnAPlateNoWiderThanItsRoom)
         icon.UpdateUseQuantity(owned, required);
         Step();
         Text& label = *Part(icon, "UseQuantity").GetComponent<Text>();
+        const float condensed = label.Object().LocalScale().x;
         EXPECT_EQ(label.GetText(), text) << widget;
         EXPECT_EQ(label.LaidOut().Lines().size(), 1u) << text;
-        EXPECT_LE(label.Object().Size().x, room.x) << text;
+        EXPECT_LE(label.Object().Size().x * condensed, room.x + 0.01f) << text;
         EXPECT_LT(label.LaidOut().Size().x, label.Object().Size().x) << text;
-        EXPECT_EQ(label.LaidOut().FontSize() == fullSize, atFullSize) << text;
+        EXPECT_EQ(label.LaidOut().FontSize() == fullSize, fits == Fits::AtFullSize) << text;
         EXPECT_GE(label.LaidOut().FontSize(), label.minFontSize) << text;
+        EXPECT_EQ(condensed < 1, fits == Fits::Condensed) << text;
+        EXPECT_GE(condensed, 0.8f) << text;
     }
 }
 

@@ -18,6 +18,9 @@ namespace {
 
 /// How far the owned/required figures keep from either end of their plate.
 constexpr float useQuantityInset = 6;
+/// How far figures that are too long at their smallest size may condense, as a share of their width, before they
+/// would read as squashed.
+constexpr float narrowestUseQuantity = 0.8f;
 
 } // namespace
 
@@ -88,7 +91,7 @@ void ItemIcon::OnCreate()
 }
 
 // The figures keep to one line. Their plate is as wide as they are, up to the width that the template gives it, and
-// figures too long for that shrink to fit it, as far as the text's smallest size.
+// figures too long for that shrink to fit it, as far as the text's smallest size, and then condense, plate and all.
 void ItemIcon::FitUseQuantityPlate()
 {
     Text& figures = *useQuantityText;
@@ -96,7 +99,10 @@ void ItemIcon::FitUseQuantityPlate()
     figures.fontSize = useQuantityFontSize;
     if (const float natural = figures.PreferredSize().x; natural > room)
         figures.fontSize = std::max(figures.minFontSize, useQuantityFontSize * room / natural);
-    const float width = std::min(figures.PreferredSize().x, room) + 2 * useQuantityInset;
+    const float natural = figures.PreferredSize().x;
+    const float condensed = std::clamp(room / natural, narrowestUseQuantity, 1.0f);
+    figures.Object().SetLocalScale({condensed, 1, 1});
+    const float width = std::min(natural, room / condensed) + 2 * useQuantityInset / condensed;
     figures.Object().SetSize({width, figures.Object().Size().y});
 }
 
