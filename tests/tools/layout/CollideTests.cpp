@@ -9,18 +9,16 @@ TEST_F(LayoutChecks, FindPicturesThatLieAcrossEachOther)
     constexpr std::string_view icon = R"(<Object name="Icon" size="100 100"><Image sprite="ui/White"/></Object>)";
     constexpr std::string_view frame =
         R"(<Object name="Frame" size="200 200"><Image sprite="ui/RoundedOutline"/></Object>)";
+    constexpr std::string_view track = R"(<Object name="Track" size="400 20"><Image sprite="ui/White"/></Object>)";
+    // A white picture of that name, place and size, drawn over what lies below.
+    const auto over = [](std::string_view below, std::string_view name, std::string_view place, std::string_view size) {
+        return fmt::format(R"({}<Object name="{}" position="{}" size="{}"><Image sprite="ui/White"/></Object>)", below,
+                           name, place, size);
+    };
     const Case cases[] = {
-        {"a tag across an icon's top edge",
-         fmt::format(R"({}<Object name="Tag" position="0 50" size="80 30"><Image sprite="ui/White"/></Object>)", icon),
-         {{Fault::Collide, "Tag"}}},
-        {"dots across a frame's border",
-         fmt::format(R"({}<Object name="Dots" position="0 94" size="60 20"><Image sprite="ui/White"/></Object>)",
-                     frame),
-         {{Fault::Collide, "Dots"}}},
-        {"a badge placed on an icon",
-         fmt::format(R"({}<Object name="Badge" position="20 20" size="40 40"><Image sprite="ui/White"/></Object>)",
-                     icon),
-         {}},
+        {"a tag across an icon's top edge", over(icon, "Tag", "0 50", "80 30"), {{Fault::Collide, "Tag"}}},
+        {"dots across a frame's border", over(frame, "Dots", "0 94", "60 20"), {{Fault::Collide, "Dots"}}},
+        {"a badge placed on an icon", over(icon, "Badge", "20 20", "40 40"), {}},
         {"a picture under its frame",
          fmt::format(R"(<Object name="Art" size="190 190"><Image sprite="ui/White"/></Object>{})", frame),
          {}},
@@ -33,37 +31,25 @@ TEST_F(LayoutChecks, FindPicturesThatLieAcrossEachOther)
          R"(<Object name="Window" size="300 200"><Image sprite="ui/Rounded"/>
               <Object name="Crest" position="0 100" size="80 40"><Image sprite="ui/White"/></Object></Object>)",
          {}},
-        {"a star pinned on an icon's corner",
-         fmt::format(R"({}<Object name="Star" position="-46 46" size="40 40"><Image sprite="ui/White"/></Object>)",
-                     icon),
-         {}},
+        {"a star pinned on an icon's corner", over(icon, "Star", "-46 46", "40 40"), {}},
         {"a count plate across an icon's foot, from corner to corner",
-         fmt::format(R"({}<Object name="Plate" position="0 -50" size="120 30"><Image sprite="ui/White"/></Object>)",
-                     icon),
+         over(icon, "Plate", "0 -50", "120 30"),
          {{Fault::Collide, "Plate"}}},
         {"a button as large as the icon across its corner",
-         fmt::format(R"({}<Object name="Button" position="70 70" size="100 100"><Image sprite="ui/White"/></Object>)",
-                     icon),
+         over(icon, "Button", "70 70", "100 100"),
          {{Fault::Collide, "Button"}}},
-        {"a knob across a slider's track",
-         R"(<Object name="Track" size="400 20"><Image sprite="ui/White"/></Object>
-            <Object name="Knob" position="100 0" size="50 50"><Image sprite="ui/White"/></Object>)",
-         {}},
+        {"a knob across a slider's track", over(track, "Knob", "100 0", "50 50"), {}},
         {"a knob that reaches only halfway across the track",
-         R"(<Object name="Track" size="400 20"><Image sprite="ui/White"/></Object>
-            <Object name="Knob" position="100 30" size="50 50"><Image sprite="ui/White"/></Object>)",
+         over(track, "Knob", "100 30", "50 50"),
          {{Fault::Collide, "Knob"}}},
         {"a name plate across a figure's feet",
-         R"(<Object name="Figure" size="300 420"><Image sprite="ui/White"/></Object>
-            <Object name="NamePlate" position="0 -210" size="250 60"><Image sprite="ui/White"/></Object>)",
+         over(R"(<Object name="Figure" size="300 420"><Image sprite="ui/White"/></Object>)", "NamePlate", "0 -210",
+              "250 60"),
          {}},
         {"art on its card's wash, partly over the wash's fade",
-         R"(<Object name="Wash" size="300 100"><Image sprite="ui/FadeLeft"/></Object>
-            <Object name="Art" position="75 0" size="120 90"><Image sprite="ui/White"/></Object>)",
+         over(R"(<Object name="Wash" size="300 100"><Image sprite="ui/FadeLeft"/></Object>)", "Art", "75 0", "120 90"),
          {}},
-        {"pictures apart",
-         fmt::format(R"({}<Object name="Tag" position="0 100" size="80 30"><Image sprite="ui/White"/></Object>)", icon),
-         {}},
+        {"pictures apart", over(icon, "Tag", "0 100", "80 30"), {}},
     };
     ExpectFaults(cases);
 }
