@@ -292,7 +292,7 @@ void Survey::AddImage(const Image& image, const Surface& surface, size_t canvas)
     const bool isUpright = IsUpright(placement);
     TurnedSpace* space = isUpright ? nullptr : SpaceOf(placement);
     DrawnImage inSpace = drawn;
-    const auto masksAbove = space ? MasksAbove(image.Object()) : std::vector<const MaskArea*>();
+    const auto masksAbove = MasksAbove(image.Object());
     if (space)
         inSpace.box = space->Around(placement, surface.rect);
     const Image::Painted painted = image.PaintedIn(surface.rect);
@@ -317,7 +317,7 @@ void Survey::AddImage(const Image& image, const Surface& surface, size_t canvas)
         drawn.isSolid = false;
     drawn.meanOpacity = drawn.OpacityOver(drawn.area);
     if (isUpright)
-        std::tie(drawn.deepestSlice, drawn.slicedBy) = HiddenBy(drawn, MasksAbove(drawn.Object()), true);
+        std::tie(drawn.deepestSlice, drawn.slicedBy) = HiddenBy(drawn, masksAbove, true);
     images.push_back(std::move(drawn));
     if (space && !inSpace.pieces.empty()) {
         inSpace.meanOpacity = inSpace.OpacityOver(inSpace.area);
